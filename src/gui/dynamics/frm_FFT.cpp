@@ -50,8 +50,8 @@ void frm_FFT::Build()
 
     // Beside them: the function, grid and style.
     fra_Function1 = Named_Control(new QGroupBox("Function for FFT", this), "fra_Function1");
-    cmb_Var1 = Named_Control(new Combo_Box(true, fra_Function1), "cmb_Var1");
-    cmb_Com1 = Named_Control(new Combo_Box(true, fra_Function1), "cmb_Com1");
+    cmb_Var1 = Named_Control(new Combo_Box(false, fra_Function1), "cmb_Var1");
+    cmb_Com1 = Named_Control(new Combo_Box(false, fra_Function1), "cmb_Com1");
     cmb_Harmonics = Named_Control(new Combo_Box(true, fra_Function1), "cmb_Harmonics");
     cmb_Harmonics->Set_Text("15");
     cmd_Clear1 = Named_Control(new QPushButton("&Clear", fra_Function1), "cmd_Clear1");
@@ -226,6 +226,7 @@ void frm_FFT::cmd_Calc_Click()
         Model_Store& s = store();
         const int16_t count = Harmonics_In(*cmb_Harmonics);
         if (!Harmonics_Valid(count)) {
+            auto quiet = Suspend_Events();  // emptied, not a choice to check
             cmb_Var1->Set_Text("");
             return;
         }

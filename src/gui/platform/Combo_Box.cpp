@@ -1,5 +1,7 @@
 #include "platform/Combo_Box.h"
 
+#include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -9,7 +11,10 @@ Combo_Box::Combo_Box(bool editable, QWidget* parent) : QComboBox(parent)
 {
     setEditable(editable);
     setInsertPolicy(QComboBox::NoInsert);
-    connect(this, &QComboBox::currentIndexChanged, this, [this] { emit Click(); });
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        setPlaceholderText(QString());
+        emit Click();
+    });
     if (lineEdit()) {
         // Typed text stands as typed: no completion from the list, and neither Enter nor leaving
         // the box chooses the item that the text names.
@@ -37,13 +42,45 @@ void Combo_Box::Keep_Text_Without_Index()
     edit->setCursorPosition(cursor);
 }
 
-std::string Combo_Box::Text() const { return currentText().toStdString(); }
+void Combo_Box::keyPressEvent(QKeyEvent* event)
+{
+    // Keys typed into a drop-down list open it at the first item that begins with them, as many
+    // as are typed in a row; the choice waits for Enter or a click, so that the focus move a
+    // choice makes cannot take the rest of a name elsewhere.
+    const QString typed = event->text();
+    const bool searching = !isEditable() && count() > 0 && !typed.isEmpty() && typed.at(0).isPrint() && !typed.at(0).isSpace() &&
+                           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (!searching) {
+        QComboBox::keyPressEvent(event);
+        return;
+    }
+    if (!view()->isVisible()) {
+        view()->keyboardSearch(QString());  // a new search, however soon after the last
+        showPopup();
+    }
+    view()->keyboardSearch(typed);
+}
+
+std::string Combo_Box::Text() const
+{
+    if (!isEditable() && currentIndex() == -1) return placeholderText().toStdString();
+    return currentText().toStdString();
+}
 
 void Combo_Box::Set_Text(const std::string& text)
 {
     QString t = QString::fromStdString(text);
     if (!isEditable()) {
-        Set_List_Index(findText(t, Qt::MatchExactly));
+        // A name the program puts in a list that lacks it (a preset's) is shown, never chosen.
+        const int index = findText(t, Qt::MatchExactly);
+        const QString shown = index == -1 ? t : QString();
+        if (index == currentIndex() && shown == placeholderText()) return;
+        {
+            QSignalBlocker block(this);
+            setCurrentIndex(index);
+            setPlaceholderText(shown);
+        }
+        emit Click();
         return;
     }
     if (currentText() == t) return;
@@ -55,11 +92,13 @@ void Combo_Box::Set_Text(const std::string& text)
 void Combo_Box::Set_List_Index(int index)
 {
     if (index >= count() || index < -1) throw Runtime_Error(380, "Invalid property value");
-    // No choice but typed text: clearing the choice empties the box, a change like any other.
-    if (index == -1 && currentIndex() == -1 && isEditable() && !lineEdit()->text().isEmpty()) {
-        {
+    // No choice but a text: clearing the choice empties the box, a change like any other.
+    if (index == -1 && currentIndex() == -1 && !Text().empty()) {
+        if (isEditable()) {
             QSignalBlocker block_edit(lineEdit());
             lineEdit()->clear();
+        } else {
+            setPlaceholderText(QString());
         }
         emit Click();
         return;
@@ -89,4 +128,5 @@ void Combo_Box::Clear()
     QSignalBlocker block_edit(lineEdit());
     clear();
     if (isEditable()) setEditText(QString());
+    else setPlaceholderText(QString());
 }

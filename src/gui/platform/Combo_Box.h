@@ -1,6 +1,7 @@
 // A combo box with the classic events: Click for a list choice or a list index set by code,
 // Change for typing or a text set by code. Typed text is never added to the list, nor completed
-// from it, and leaves no item chosen; adding items chooses none.
+// from it, and leaves no item chosen; adding items chooses none. A drop-down list holds only its
+// items: keys typed into it search its open list, and Enter or a click chooses.
 #pragma once
 #include <QComboBox>
 #include <string>
@@ -13,6 +14,8 @@ public:
 
     std::string Text() const;
     // Raises Change when the text differs; a text other than the chosen item's leaves the list index at -1.
+    // A drop-down list chooses the item of that text, or shows a text it does not list with no item
+    // chosen, and raises Click.
     void Set_Text(const std::string& text);
     int List_Index() const { return currentIndex(); }
     // -1 clears the choice and empties the text; Click when that changes anything.
@@ -26,6 +29,9 @@ public:
 signals:
     void Click();
     void Change();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Keep_Text_Without_Index();

@@ -87,8 +87,8 @@ void Plot_Select_Screen::Build()
         QGroupBox* frame = *frames[i] = Named_Control(new QGroupBox("Function " + k, this), "fra_Function" + k);
         lbl_Var[i] = Named_Control(new QLabel("Variable", frame), QString("lbl_Var_%1").arg(i));
         lbl_Comp[i] = Named_Control(new QLabel("Component", frame), QString("lbl_Comp_%1").arg(i));
-        Combo_Box* var = *vars[i] = Named_Control(new Combo_Box(true, frame), "cmb_Var" + k);
-        Combo_Box* com = *coms[i] = Named_Control(new Combo_Box(true, frame), "cmb_Com" + k);
+        Combo_Box* var = *vars[i] = Named_Control(new Combo_Box(false, frame), "cmb_Var" + k);
+        Combo_Box* com = *coms[i] = Named_Control(new Combo_Box(false, frame), "cmb_Com" + k);
         QPushButton* ok = *oks[i] = Named_Control(new QPushButton("&OK", frame), "cmd_OK" + k);
         QPushButton* clear = *clears[i] = Named_Control(new QPushButton("&Clear", frame), "cmd_Clear" + k);
         var->setMinimumWidth(110);

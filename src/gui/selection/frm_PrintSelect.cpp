@@ -68,9 +68,9 @@ void frm_PrintSelect::Build()
     for (int k = 1; k <= 4; ++k) {
         QGroupBox* f = *frames[k - 1] = Named_Control(new QGroupBox(QString("Function %1").arg(k), this), QString("fra_Function%1").arg(k));
         lbl_Var[k - 1] = Named_Control(new QLabel("Variable", f), Indexed("lbl_Var", k - 1));
-        *vars[k - 1] = Named_Control(new Combo_Box(true, f), QString("cmb_Var%1").arg(k));
+        *vars[k - 1] = Named_Control(new Combo_Box(false, f), QString("cmb_Var%1").arg(k));
         lbl_Comp[k - 1] = Named_Control(new QLabel("Component", f), Indexed("lbl_Comp", k - 1));
-        *coms[k - 1] = Named_Control(new Combo_Box(true, f), QString("cmb_Com%1").arg(k));
+        *coms[k - 1] = Named_Control(new Combo_Box(false, f), QString("cmb_Com%1").arg(k));
         *oks[k - 1] = Named_Control(new QPushButton("&OK", f), QString("cmd_OK%1").arg(k));
         *clears[k - 1] = Named_Control(new QPushButton("&Clear", f), QString("cmd_Clear%1").arg(k));
         // The style's wide default for buttons would push four slots past the design width.

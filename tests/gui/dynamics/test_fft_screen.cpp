@@ -189,8 +189,9 @@ private slots:
         QVERIFY(user.All_Used());
     }
 
-    // Calculate refuses an empty or unknown variable text: the slot would still hold an earlier
-    // function, whose transform would pass for the one shown.
+    // Calculate refuses a box with no function chosen: the slot would still hold an earlier
+    // function, whose transform would pass for the one shown. The boxes take names typed key by
+    // key as the list items the keys reach, and transform them on Enter.
     void calculate_needs_a_listed_function_and_harmonics()
     {
         Model_Store& s = store();
@@ -198,24 +199,38 @@ private slots:
         s.Current_FFT(25, 2) = 7;  // left from an earlier, longer sweep
         Open_FFT();
         Scripted_User user;
-        user.Answer(Msg::Ans_Ok).Answer(Msg::Ans_Ok);
+        user.Answer(Msg::Ans_Ok);
         fft().cmd_Calc->click();
-        Type(fft().cmb_Var1, "Theta9");
-        QCOMPARE(user.boxes.size(), size_t(2));
-        QVERIFY(user.boxes[0].prompt == Function_Message && user.boxes[1].prompt == Function_Message);
+        QCOMPARE(user.boxes.size(), size_t(1));
+        QCOMPARE(user.boxes[0].prompt, Function_Message);
         QVERIFY(!s.FFT_Done && !fft().cmd_Done->isEnabled() && Has_Focus(fft().cmb_Var1));
 
-        Type(fft().cmb_Var1, "Theta4", true);
-        QVERIFY(s.FFT_Done);
+        Type_Keys("Theta4\r");
+        QVERIFY(s.FFT_Done && QApplication::focusWidget() == fft().cmd_Done);
         QCOMPARE(s.Var_Row(1), int16_t(2));
+        fft().cmb_Var1->setFocus();
+        Type_Keys("Coupler Pt\r");
+        fft().cmb_Com1->setFocus();
+        Type_Keys("M\r");
+        QVERIFY(fft().cmb_Var1->Text() == "Coupler Pt" && fft().cmb_Com1->Text() == "Mag" && s.Comp_Code(1) == 2);
+        Expect_Transform([&s](int j) { return std::hypot(s.Position_Data(j, 3, 0), s.Position_Data(j, 3, 1)); });
 
-        // a refused choice clears the charts, and the cleared result is not offered as a transform
+        // keys that begin no item choose nothing; Enter on the emptied box clears the charts, and
+        // the cleared result is not offered as a transform
+        fft().cmd_Clear1->click();
+        fft().cmb_Var1->setFocus();
+        Type_Keys("xyz\r\x1b");
+        QVERIFY(fft().cmb_Var1->Text().empty() && !s.FFT_Done);
+        Choose(fft().cmb_Var1, "Theta4");
         user.Answer(Msg::Ans_Ok);
-        Type(fft().cmb_Var1, "Theta9");
+        fft().cmd_Clear1->click();
+        fft().cmb_Var1->setFocus();
+        Type_Keys("\r");
         QCOMPARE(user.boxes.back().prompt, Function_Message);
         QCOMPARE(fft().grf_Plot[0]->Data(1, 1), 0.0f);
         QVERIFY(!s.FFT_Done && !fft().cmd_Done->isEnabled());
 
+        Choose(fft().cmb_Var1, "Theta4");
         fft().cmb_Harmonics->Set_Text("0");
         user.Answer(Msg::Ans_Ok);
         fft().cmd_Calc->click();

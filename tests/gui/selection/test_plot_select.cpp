@@ -288,34 +288,42 @@ private slots:
         Form<frm_Help>().Hide();
     }
 
-    // Only a name its list offers classifies a slot; a slot left holding Fourier data is charted by
-    // harmonic, never fetched past the transform's table.
-    void typed_names_outside_the_lists()
+    // A name typed into a slot is looked up in its open list: Enter takes the item the keys reach
+    // and the focus moves on once; keys that begin no item choose nothing, so OK stays off.
+    // "Current FFT" reaches a slot through its presets only.
+    void typed_names_choose_list_items_only()
     {
         Model_Store& s = store();
         s.FFT_Done = true;
         s.FFT_Harmonics = 18;
-        s.Num_Steps = 600;  // past the transform's table
         auto& p = Open<frm_PlotSelect1>();
         Scripted_User user;
         Mix_And_Match(p);
-        QTest::keyClicks(p.cmb_Var1->lineEdit(), "Current FFT");
-        Accept(p, 1, nullptr, "X");
-        QVERIFY(!s.FFT_Variable && s.Var_Type(1) != Qty::Fourier);
+        QVERIFY(Has_Focus(p.cmb_Var1));
+        Type_Keys("Theta3\r");
+        QVERIFY(p.cmb_Var1->Text() == "Theta3" && p.cmb_Com1->Text() == "Mag" && Has_Focus(p.cmd_OK1));
+        Type_Keys("\r");
+        Type_Keys("Accel CP\r");
+        QVERIFY(p.cmb_Var2->Text() == "Accel CP" && Has_Focus(p.cmb_Com2) && !p.cmd_OK2->isEnabled());
+        Type_Keys("A\r\r");
+        Expect_Accepted(p, {{"Theta3", "Mag"}, {"Accel CP", "Ang"}});
+        QVERIFY(Has_Focus(p.cmb_Var3) && s.Var_Type(2) == Qty::Acceleration && s.Comp_Code(2) == 3);
+
+        Type_Keys("Current FFT\r");  // the keys stop at the last item they begin
+        QCOMPARE(p.cmb_Var3->Text(), std::string("Coupler Pt"));
+        QVERIFY(!s.FFT_Variable && Has_Focus(p.cmb_Com3));
+        p.cmd_Clear3->click();
+        p.cmb_Var3->setFocus();
+        Type_Keys("xyz\r\x1b");
+        QVERIFY(p.cmb_Var3->Text().empty() && p.cmb_Var3->List_Index() == -1 && !p.cmd_OK3->isEnabled());
+        Expect_Accepted(p, {{"Theta3", "Mag"}, {"Accel CP", "Ang"}, {"", ""}});
 
         p.Hide();
         p.opt_PrintSet[0]->setChecked(true);
         Open<frm_PlotSelect1>();
         Choose_Preset(p.cmb_Preset, "Current FFT - Real, Imag, Mag, Phase");
-        QCOMPARE(Next_Opens(p), static_cast<Screen*>(&Form<frm_Plot1>()));
-        QVERIFY(user.boxes.empty());
-
-        // "foo" leaves the slot's Fourier classification in place
-        Mix_And_Match(p);
-        Open<frm_PlotSelect1>();
-        QTest::keyClicks(p.cmb_Var1->lineEdit(), "foo");
-        Accept(p, 1, nullptr, "X");
-        QCOMPARE(s.Var_Type(1), Qty::Fourier);
+        QVERIFY(p.cmb_Var4->Text() == "Current FFT" && p.cmb_Var4->List_Index() == -1);
+        Expect_Accepted(p, {{"Current FFT", "X"}, {"Current FFT", "Y"}, {"Current FFT", "Mag"}, {"Current FFT", "Ang"}});
         QCOMPARE(Next_Opens(p), static_cast<Screen*>(&Form<frm_Plot1>()));
         QCOMPARE(Form<frm_Plot1>().grf_Plot[0]->NumPoints(), int16_t(s.FFT_Harmonics + 1));
         QVERIFY(user.boxes.empty());

@@ -137,6 +137,35 @@ private slots:
         QVERIFY(user.boxes.empty());
     }
 
+    // Names typed key by key into the slots after an earlier listing: each box takes the list item
+    // the keys reach, and the listing is of those four, under their names.
+    void typed_names_are_list_items_and_list_their_own_values()
+    {
+        Model_Store& s = store();
+        Scripted_User user;
+        Open_Print_Select();
+        Double_Click_Preset(4);  // "Veloc I 3,4", the previous selection
+        QCOMPARE(Cell(grid(), 0, 1), std::string("Veloc I 3,4"));
+        grid_screen().Hide();
+        Open_Print_Select();
+        Mix_And_Match();
+        Type_Keys("Theta2\r");
+        QVERIFY(ps().cmb_Var1->Text() == "Theta2" && Has_Focus(ps().cmd_OK1));
+        Type_Keys("\rOmega3\r\rAccel I 3,4\r");
+        QVERIFY(Has_Focus(ps().cmb_Com3) && !ps().cmd_OK3->isEnabled());
+        Type_Keys("X\r\rOmega5\r\r");
+        const char* const names[] = {"Theta2", "Omega3", "Accel I 3,4", "Omega5"};
+        for (int k = 0; k < 4; ++k) QCOMPARE(ps().lbl_Function[k]->text(), QString(names[k]));
+        QCOMPARE(ps().lbl_Component[2]->text(), QString("X"));
+        QVERIFY(Has_Focus(ps().cmd_Done));
+        Type_Keys("\r");
+        QVERIFY(grid_screen().isVisible());
+        for (int k = 0; k < 4; ++k) QCOMPARE(Cell(grid(), 0, k + 1), std::string(names[k]));
+        const float expected[] = {s.Theta_Data(9, 0), s.Omega_Data(9, 1), s.Accel_Data(9, 2, 0), s.Omega_Data(9, 3)};
+        for (int k = 0; k < 4; ++k) QVERIFY(std::fabs(QString::fromStdString(Cell(grid(), 6 + 9, k + 1)).toDouble() - expected[k]) < 6e-4);
+        QVERIFY(user.boxes.empty());
+    }
+
     void a_preset_fills_all_four_typing_clears_it_and_a_double_click_lists_it()
     {
         Scripted_User user;

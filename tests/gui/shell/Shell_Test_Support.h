@@ -30,6 +30,20 @@
 // Runs f once the modal loop that is about to start is under way.
 inline void Later(std::function<void()> f) { QTimer::singleShot(0, qApp, std::move(f)); }
 
+// Keys as a user types them, each to where the focus is (an open list while it is up); '\r' is
+// Enter, '\x1b' Escape.
+inline void Type_Keys(const QString& keys)
+{
+    for (QChar key : keys) {
+        QWidget* target = QApplication::activePopupWidget();
+        if (target && target->focusWidget()) target = target->focusWidget();
+        if (!target) target = QApplication::focusWidget();
+        if (key == '\r') QTest::keyClick(target, Qt::Key_Return);
+        else if (key == '\x1b') QTest::keyClick(target, Qt::Key_Escape);
+        else QTest::keyClick(target, key.toLatin1());
+    }
+}
+
 // No screens, a zeroed store, a display of 1920 x 1080, the program's port, no command line, and
 // an exit hook that counts and closes the quit screen in place of ending the process.
 inline void Fresh_Program(int& exits)
