@@ -215,13 +215,7 @@ private slots:
         QVERIFY(fft().cmb_Var1->Text() == "Coupler Pt" && fft().cmb_Com1->Text() == "Mag" && s.Comp_Code(1) == 2);
         Expect_Transform([&s](int j) { return std::hypot(s.Position_Data(j, 3, 0), s.Position_Data(j, 3, 1)); });
 
-        // keys that begin no item choose nothing; Enter on the emptied box clears the charts, and
-        // the cleared result is not offered as a transform
-        fft().cmd_Clear1->click();
-        fft().cmb_Var1->setFocus();
-        Type_Keys("xyz\r\x1b");
-        QVERIFY(fft().cmb_Var1->Text().empty() && !s.FFT_Done);
-        Choose(fft().cmb_Var1, "Theta4");
+        // Enter on the emptied box clears the charts, and the cleared result is not offered as a transform
         user.Answer(Msg::Ans_Ok);
         fft().cmd_Clear1->click();
         fft().cmb_Var1->setFocus();

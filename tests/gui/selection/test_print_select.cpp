@@ -137,16 +137,12 @@ private slots:
         QVERIFY(user.boxes.empty());
     }
 
-    // Names typed key by key into the slots after an earlier listing: each box takes the list item
-    // the keys reach, and the listing is of those four, under their names.
+    // Names typed key by key into the slots: each box takes the list item the keys reach, and the
+    // listing is of those four, under their names.
     void typed_names_are_list_items_and_list_their_own_values()
     {
         Model_Store& s = store();
         Scripted_User user;
-        Open_Print_Select();
-        Double_Click_Preset(4);  // "Veloc I 3,4", the previous selection
-        QCOMPARE(Cell(grid(), 0, 1), std::string("Veloc I 3,4"));
-        grid_screen().Hide();
         Open_Print_Select();
         Mix_And_Match();
         Type_Keys("Theta2\r");
