@@ -1,5 +1,7 @@
 #include "model/Mod_Examples.h"
 
+#include <array>
+
 #include "model/Mod_Main.h"
 #include "model/Mod_Numeric.h"
 #include "runtime/Number_Text.h"
@@ -154,43 +156,22 @@ void Set_Decimals(int16_t& System)
 }
 
 namespace {
-enum class Factor_Set { Inch_To_Metre, Metre_To_Inch, Inch_To_Foot, Foot_To_Inch };
+// Factors of one step, in the order length, force, torque, mass, inertia.
+using Factors = std::array<double, 5>;
 
-void Run_Step(Factor_Set set)
+constexpr double Mass_In_M = 386 / 2.2046225;
+constexpr double Inertia_In_M = 0.0254 * 0.0254 * 386 / 2.2046225;
+constexpr Factors Inch_To_Metre{0.0254, 4.448222, 0.1129848388, Mass_In_M, Inertia_In_M};
+constexpr Factors Metre_To_Inch{1 / 0.0254, 1 / 4.448222, 1 / 0.1129848388, 1 / Mass_In_M, 1 / Inertia_In_M};
+constexpr Factors Inch_To_Foot{1.0 / 12, 1, 1.0 / 12, 12, 1.0 / 12};
+constexpr Factors Foot_To_Inch{12, 1, 12, 1.0 / 12, 12};
+
+// Two steps make one factor: a value rounded between them would lose up to twice the digits.
+void Convert_By(const Factors& first, const Factors& then = {1, 1, 1, 1, 1})
 {
     Model_Store& s = store();
-    const double mass_in_m = 386 / 2.2046225;
-    const double inertia_in_m = 0.0254 * 0.0254 * 386 / 2.2046225;
-    switch (set) {
-    case Factor_Set::Inch_To_Metre:
-        s.Fac_Length = 0.0254f;
-        s.Fac_Force = 4.448222f;
-        s.Fac_Torque = 0.1129848388f;
-        s.Fac_Mass = static_cast<float>(mass_in_m);
-        s.Fac_Inertia = static_cast<float>(inertia_in_m);
-        break;
-    case Factor_Set::Metre_To_Inch:
-        s.Fac_Length = static_cast<float>(1 / 0.0254);
-        s.Fac_Force = static_cast<float>(1 / 4.448222);
-        s.Fac_Torque = static_cast<float>(1 / 0.1129848388);
-        s.Fac_Mass = static_cast<float>(2.2046225 / 386);
-        s.Fac_Inertia = static_cast<float>(1 / inertia_in_m);
-        break;
-    case Factor_Set::Inch_To_Foot:
-        s.Fac_Length = static_cast<float>(1.0 / 12);
-        s.Fac_Force = 1;
-        s.Fac_Torque = static_cast<float>(1.0 / 12);
-        s.Fac_Mass = 12;
-        s.Fac_Inertia = static_cast<float>(1.0 / 12);
-        break;
-    case Factor_Set::Foot_To_Inch:
-        s.Fac_Length = 12;
-        s.Fac_Force = 1;
-        s.Fac_Torque = 12;
-        s.Fac_Mass = static_cast<float>(1.0 / 12);
-        s.Fac_Inertia = 12;
-        break;
-    }
+    float* fac[] = {&s.Fac_Length, &s.Fac_Force, &s.Fac_Torque, &s.Fac_Mass, &s.Fac_Inertia};
+    for (size_t i = 0; i < first.size(); ++i) *fac[i] = static_cast<float>(first[i] * then[i]);
     Convert_Model(s.Fac_Length, s.Fac_Force, s.Fac_Torque, s.Fac_Mass, s.Fac_Inertia);
 }
 
@@ -200,19 +181,17 @@ bool Metric(int16_t system) { return system >= 3 && system <= 5; }
 void Convert_Units(int16_t& Old, int16_t& New)
 {
     if (Old == 1 && New == 2) {
-        Run_Step(Factor_Set::Inch_To_Foot);
+        Convert_By(Inch_To_Foot);
     } else if (Old == 1 && Metric(New)) {
-        Run_Step(Factor_Set::Inch_To_Metre);
+        Convert_By(Inch_To_Metre);
     } else if (Old == 2 && New == 1) {
-        Run_Step(Factor_Set::Foot_To_Inch);
+        Convert_By(Foot_To_Inch);
     } else if (Old == 2 && Metric(New)) {
-        Run_Step(Factor_Set::Foot_To_Inch);
-        Run_Step(Factor_Set::Inch_To_Metre);
+        Convert_By(Foot_To_Inch, Inch_To_Metre);
     } else if (Metric(Old) && New == 1) {
-        Run_Step(Factor_Set::Metre_To_Inch);
+        Convert_By(Metre_To_Inch);
     } else if (Metric(Old) && New == 2) {
-        Run_Step(Factor_Set::Metre_To_Inch);
-        Run_Step(Factor_Set::Inch_To_Foot);
+        Convert_By(Metre_To_Inch, Inch_To_Foot);
     }
     Load_Link_Lengths();
 }
@@ -220,25 +199,24 @@ void Convert_Units(int16_t& Old, int16_t& New)
 void Convert_Model(float& FacLength, float& FacForce, float& FacTorque, float& FacMass, float& FacInertia)
 {
     Model_Store& s = store();
-    auto length = [&](float& v) { v = static_cast<float>(FNRound(v * FacLength, s.Dec_Length)); };
-    auto force = [&](float& v) { v = static_cast<float>(FNRound(v * FacForce, s.Dec_Force)); };
+    // Six significant digits, not the new system's decimals: those took most of a small force or
+    // inertia (0.004 lb is 0.00 lb) and drifted on every change; six digits give a value back from
+    // a round of systems and still drop the float noise of the factors.
+    auto convert = [](float& v, float factor) {
+        v = static_cast<float>(Round_Digits(static_cast<double>(v) * factor, 6));
+    };
     for (float* v : {&s.Link1_Length, &s.Link2_Length, &s.Link3_Length, &s.Link4_Length, &s.Link5_Length,
                      &s.Coupler_Dist, &s.Force_Point3_Dist, &s.Force_Point4_Dist})
-        length(*v);
-    for (int j = 1; j <= 5; ++j) length(s.Link_CG(j, 0));
-    for (float* v : {&s.Ext_Force3_X, &s.Ext_Force3_Y, &s.Ext_Force4_X, &s.Ext_Force4_Y}) force(*v);
-    s.Friction_3 = s.Friction_3 * FacForce;
-    s.Friction_4 = s.Friction_4 * FacForce;
+        convert(*v, FacLength);
+    for (float* v : {&s.Ext_Force3_X, &s.Ext_Force3_Y, &s.Ext_Force4_X, &s.Ext_Force4_Y, &s.Friction_3, &s.Friction_4})
+        convert(*v, FacForce);
     for (int k = 1; k <= 4; ++k) {
-        force(s.Ext_Force_Mag(k));
-        s.Ext_Torque(k) = static_cast<float>(FNRound(s.Ext_Torque(k) * FacTorque, s.Dec_Torque));
+        convert(s.Ext_Force_Mag(k), FacForce);
+        convert(s.Ext_Torque(k), FacTorque);
     }
-    // Masses and inertias keep six significant digits, not the system's three or four decimals,
-    // which would take most of a small inertia (0.006 in-lb-s^2 is 0.000677753 kg-m^2) and not
-    // give it back on the way back; six digits still drop the float noise of the factors.
-    auto digits = [](float& v, float factor) { v = static_cast<float>(Round_Digits(v * factor, 6)); };
     for (int j = 1; j <= 5; ++j) {
-        digits(s.Link_Mass(j), FacMass);
-        digits(s.Link_Inertia(j), FacInertia);
+        convert(s.Link_CG(j, 0), FacLength);
+        convert(s.Link_Mass(j), FacMass);
+        convert(s.Link_Inertia(j), FacInertia);
     }
 }

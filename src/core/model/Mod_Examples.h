@@ -16,6 +16,5 @@ std::string Units_Name(int System);
 void Set_Unit_Labels(int16_t System, Array1<std::string, 0, 20>& Labels, int16_t& Count);
 void Set_Decimals(int16_t& System);
 void Convert_Units(int16_t& Old, int16_t& New);
-// Multiplies every model quantity by its factor: lengths, forces and torques are rounded to the
-// (new) system's decimals, masses and inertias to six significant digits.
+// Multiplies every model quantity by its factor, rounded to six significant digits.
 void Convert_Model(float& FacLength, float& FacForce, float& FacTorque, float& FacMass, float& FacInertia);

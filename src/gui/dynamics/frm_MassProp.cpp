@@ -217,6 +217,14 @@ void frm_MassProp::Form_Activate()
         auto quiet = Suspend_Events();
         Show_Model_Values();
     }
+    Show_Unit_Labels();
+    if (!From_Matrix) Disable_Solution_Buttons();
+    From_Matrix = false;
+}
+
+void frm_MassProp::Show_Unit_Labels()
+{
+    const Model_Store& s = store();
     lbl_MassUnit->setText(Q(s.Unit_Label(14)));
     lbl_InertiaUnit->setText(Q(s.Unit_Label(15)));
     lbl_TorqueUnit->setText(Q(s.Unit_Label(9)));
@@ -225,8 +233,6 @@ void frm_MassProp::Form_Activate()
         lbl_ForceUnit[i]->setText(Q(s.Unit_Label(10)));
     }
     for (int i = 1; i <= 3; ++i) lbl_AngUnit[i]->setText(Q(s.Unit_Label(1)));
-    if (!From_Matrix) Disable_Solution_Buttons();
-    From_Matrix = false;
 }
 
 void frm_MassProp::Show_Model_Values()
@@ -260,6 +266,8 @@ void frm_MassProp::Fill_From_Model()
 {
     Show_Model_Values();
     Show(txt_Frict[4], Plain(store().Friction_4));
+    Show_Unit_Labels();
+    Disable_Solution_Buttons();
 }
 
 void frm_MassProp::Disable_Solution_Buttons()

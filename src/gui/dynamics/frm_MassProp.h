@@ -58,7 +58,8 @@ public:
     void mnu_Help_Click();
     void Disable_Solution_Buttons();
 
-    // The model just read from a file, into the boxes (the hidden friction box of link 4 too).
+    // A model just read or converted into other units, shown at once even on the open screen:
+    // every box (the hidden friction box of link 4 too) and unit label; no solution to accept.
     void Fill_From_Model();
 
 protected:
@@ -68,6 +69,7 @@ protected:
 private:
     void Build();
     void Show_Model_Values();
+    void Show_Unit_Labels();
     // Writes the entries into the model; false (after saying which box) when one is no number.
     bool Store_Entries();
 };

@@ -1,4 +1,5 @@
 // The home screen's units, examples, user, screen-size and help menus.
+#include "dynamics/frm_MassProp.h"
 #include "model/Mod_Examples.h"
 #include "model/Mod_VastrelW.h"
 #include "platform/Screen.h"
@@ -28,6 +29,8 @@ void frm_HomeScreen::mnu_pick_Click(int16_t Index)
     Set_Decimals(s.Unit_System);
     Convert_Units(Old, s.Unit_System);
     Withdraw_Results();
+    // The dynamics screen may be open, and Solve reads its hidden friction box back.
+    Form<frm_MassProp>().Fill_From_Model();
     Update_Status();
     frm_Inputnew& input = Form<frm_Inputnew>();
     Centerform(input);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
+#include <vector>
+
 #include "Fake_Ui_Port.h"
 #include "model/Mod_Examples.h"
 #include "model/Mod_Main.h"
@@ -115,14 +119,14 @@ TEST(Examples, SecondExampleAndMetricLengthsStayPlainNumbers)
     EXPECT_EQ(store().Link1_Length, 2.5f);
 }
 
-TEST_F(Units, InchToMetreRoundsToTheNewDecimals)
+TEST_F(Units, InchToMetreKeepsSixDigits)
 {
     store().Link_Mass(3) = 0.01f;
     Switch_Units(3);
     const Model_Store& s = store();
-    EXPECT_FLOAT_EQ(s.Link1_Length, 0.0635f);
-    EXPECT_EQ(s.Link_Mass(3), 1.75087f);  // a mass keeps six digits, not the 3 decimals
-    EXPECT_FLOAT_EQ(s.Link_Lengths(1), 0.0635f);
+    EXPECT_EQ(s.Link1_Length, 0.0635f);
+    EXPECT_EQ(s.Link_Mass(3), 1.75087f);
+    EXPECT_EQ(s.Link_Lengths(1), 0.0635f);
     EXPECT_EQ(s.Unit_Label(6), "m");
     EXPECT_EQ(s.Unit_Label(9), "N-m");
     EXPECT_EQ(s.Dec_Length, 4);
@@ -136,59 +140,79 @@ TEST_F(Units, InchToMetreConvertsLoadsTorquesAndInertias)
     s.Ext_Force3_X = -2;
     s.Ext_Torque(4) = 10;
     s.Friction_3 = 1;
+    s.Friction_4 = 0.004f;  // under the two decimals of a force in pounds
     s.Link_Inertia(5) = 0.04f;
     s.Link_CG(2, 0) = 0.5f;
     s.Force_Point4_Dist = 1;
     Switch_Units(3);
-    EXPECT_FLOAT_EQ(s.Ext_Force_Mag(3), 44.48f);
-    EXPECT_FLOAT_EQ(s.Ext_Force3_X, -8.90f);  // halves and beyond go up, also below zero
-    EXPECT_FLOAT_EQ(s.Ext_Torque(4), 1.130f);
-    EXPECT_EQ(s.Friction_3, 4.448222f);  // friction is not rounded
-    EXPECT_EQ(s.Link_Inertia(5), 0.00451836f);  // nor an inertia
-    EXPECT_FLOAT_EQ(s.Link_CG(2, 0), 0.0127f);
-    EXPECT_FLOAT_EQ(s.Force_Point4_Dist, 0.0254f);
-    Switch_Units(1);  // and back, rounded to the inch system's decimals
-    EXPECT_FLOAT_EQ(s.Ext_Force_Mag(3), 10.0f);
-    EXPECT_FLOAT_EQ(s.Ext_Torque(4), 10.0f);  // 10.0013 to two decimals
-    EXPECT_FLOAT_EQ(s.Friction_3, 1.0f);
+    EXPECT_EQ(s.Ext_Force_Mag(3), 44.4822f);
+    EXPECT_EQ(s.Ext_Force3_X, -8.89644f);
+    EXPECT_EQ(s.Ext_Torque(4), 1.12985f);
+    EXPECT_EQ(s.Friction_3, 4.44822f);
+    EXPECT_EQ(s.Friction_4, 0.0177929f);
+    EXPECT_EQ(s.Link_Inertia(5), 0.00451836f);
+    EXPECT_EQ(s.Link_CG(2, 0), 0.0127f);
+    EXPECT_EQ(s.Force_Point4_Dist, 0.0254f);
+    Switch_Units(1);
+    EXPECT_EQ(s.Ext_Force_Mag(3), 10.0f);
+    EXPECT_EQ(s.Ext_Torque(4), 10.0f);
+    EXPECT_EQ(s.Friction_4, 0.004f);
 }
 
-// Masses and inertias go through every system with six significant digits and come back as they
-// were; rounded to the systems' decimals, 0.006 in-lb-s^2 would be 0.001 ft-lb-s^2 on the way and
-// 0.012 back in inches.
-TEST_F(Units, MassesAndInertiasComeBackFromARoundOfEverySystem)
+// Every converted value goes from any system to any other and back within 1e-5 of itself;
+// rounded to the systems' decimals, 0.425 N came back as 0.44 N through inches and 0.006
+// in-lb-s^2 as 0.012 through feet.
+TEST_F(Units, EveryValueComesBackFromARoundTripBetweenAnyTwoSystems)
 {
+    auto converted = [] {
+        Model_Store& s = store();
+        std::vector<float*> v = {&s.Link1_Length, &s.Link2_Length, &s.Link3_Length, &s.Link4_Length,
+                                 &s.Link5_Length, &s.Coupler_Dist, &s.Force_Point3_Dist, &s.Force_Point4_Dist,
+                                 &s.Ext_Force3_X, &s.Ext_Force3_Y, &s.Ext_Force4_X, &s.Ext_Force4_Y,
+                                 &s.Friction_3, &s.Friction_4};
+        for (int j = 1; j <= 5; ++j) v.insert(v.end(), {&s.Link_CG(j, 0), &s.Link_Mass(j), &s.Link_Inertia(j)});
+        for (int k = 1; k <= 4; ++k) v.insert(v.end(), {&s.Ext_Force_Mag(k), &s.Ext_Torque(k)});
+        return v;
+    };
+    const float awkward[] = {0.425f, 12.345f, 1e-5f, 123456.7f, 1.0f / 3, -0.425f, 0.0833333f};
+    const size_t n = std::size(awkward);
+    for (int16_t from = 1; from <= 5; ++from)
+        for (int16_t to = 1; to <= 5; ++to)
+            for (size_t shift = 0; shift < n && from != to; ++shift) {
+                SetUp();  // a fresh store each time
+                Switch_Units(from);
+                const std::vector<float*> fields = converted();
+                for (size_t f = 0; f < fields.size(); ++f) *fields[f] = awkward[(f + shift) % n];
+                Switch_Units(to);
+                Switch_Units(from);
+                for (size_t f = 0; f < fields.size(); ++f) {
+                    const float was = awkward[(f + shift) % n];
+                    EXPECT_LE(std::fabs(*fields[f] - was), 1e-5f * std::fabs(was))
+                        << "field " << f << ", " << was << " from " << from << " through " << to;
+                }
+            }
     Model_Store& s = store();
-    const float inertia[] = {0.006f, 0.02f, 0.012f, 0.04f};
-    const float mass[] = {0.003f, 0.01f, 0.006f, 0.02f};
-    for (int i = 2; i <= 5; ++i) {
-        s.Link_Inertia(i) = inertia[i - 2];
-        s.Link_Mass(i) = mass[i - 2];
-    }
-    for (int16_t to : {2, 3, 4, 5, 1}) {  // in -> ft -> m -> cm -> mm -> in
-        Switch_Units(to);
-        // by hand: 1 in-lb-s^2 = 0.0254^2 m x 175.0867 kg = 0.11295891 kg-m^2, 1 bl = 175.0867 kg
-        if (to == 3) {
-            EXPECT_EQ(s.Link_Inertia(2), 0.000677753f);
-            EXPECT_EQ(s.Link_Mass(5), 3.50173f);
-        }
-    }
-    for (int i = 2; i <= 5; ++i) {
-        EXPECT_EQ(s.Link_Inertia(i), inertia[i - 2]) << "link " << i;
-        EXPECT_EQ(s.Link_Mass(i), mass[i - 2]) << "link " << i;
-    }
-    // Lengths keep the Part's rounding: 2.5 in is 0.208 ft, 0.0634 m and 2.496 in after the round.
-    EXPECT_FLOAT_EQ(s.Link1_Length, 2.496f);
+    // by hand: 1 in-lb-s^2 = 0.0254^2 m x 175.0867 kg = 0.11295891 kg-m^2, 1 bl = 175.0867 kg
+    Switch_Units(1);
+    s.Link_Inertia(2) = 0.006f;
+    s.Link_Mass(5) = 0.02f;
+    Switch_Units(3);
+    EXPECT_EQ(s.Link_Inertia(2), 0.000677753f);
+    EXPECT_EQ(s.Link_Mass(5), 3.50173f);
+    s.Ext_Force_Mag(4) = 0.425f;
+    Switch_Units(1);
+    Switch_Units(3);
+    EXPECT_EQ(s.Ext_Force_Mag(4), 0.425f);  // the same float, not merely close
 }
 
-TEST_F(Units, InchToFootAndBackIsNotExact)
+TEST_F(Units, InchToFootKeepsSixDigits)
 {
     store().Link2_Length = 1;
     Switch_Units(2);
-    EXPECT_FLOAT_EQ(store().Link2_Length, 0.083f);
+    EXPECT_EQ(store().Link2_Length, 0.0833333f);
     EXPECT_EQ(store().Unit_Label(15), "ft-lb-^2");
     Switch_Units(1);
-    EXPECT_FLOAT_EQ(store().Link2_Length, 0.996f);
+    EXPECT_EQ(store().Link2_Length, 1.0f);
 }
 
 TEST_F(Units, MetricSystemsShareStoredValuesAndDifferInLabels)
@@ -209,12 +233,14 @@ TEST_F(Units, MetricSystemsShareStoredValuesAndDifferInLabels)
     EXPECT_EQ(store().Dec_Length_Show, 2);
 }
 
-TEST_F(Units, FootToMetreGoesThroughInches)
+// A foot is 12 x 0.0254 m, converted in one step: rounded in inches on the way, a length would lose
+// its six digits twice.
+TEST_F(Units, FootToMetreIsTwelveInchesOfAMetreEach)
 {
-    Switch_Units(2);  // 2.5 in -> 0.208 ft
-    EXPECT_FLOAT_EQ(store().Link1_Length, 0.208f);
-    Switch_Units(3);  // 0.208 ft -> 2.496 in -> 0.0634 m
-    EXPECT_FLOAT_EQ(store().Link1_Length, 0.0634f);
+    Switch_Units(2);  // 2.5 in -> 0.208333 ft
+    EXPECT_EQ(store().Link1_Length, 0.208333f);
+    Switch_Units(3);  // 0.208333 x 0.3048
+    EXPECT_EQ(store().Link1_Length, 0.0634999f);
 }
 
 TEST(Decimals, UnknownSystemChangesNothing)

@@ -18,6 +18,7 @@
 #include "runtime/Ui_Port.h"
 #include "shell/Shell_Ui_Port.h"
 #include "shell/frm_HomeScreen.h"
+#include "shell/frm_Inputnew.h"
 #include "shell/mod_Common.h"
 #include "support/Scripted_User.h"
 
@@ -435,6 +436,34 @@ private slots:
         Click(f.cmd_Solve);
         QCOMPARE(s.Friction_4, 3.5f);
         QCOMPARE(s.Link_Mass(3), 0.25f);
+        // Changed into inches, the box holds the model's pounds: 3.5 N is no 3.5 lb at the next Solve.
+        Scripted_User user;
+        Form<frm_HomeScreen>().mnu_pick[1]->trigger();
+        Form<frm_Inputnew>().Hide();
+        s.Calc_Done = true;
+        Open_Screen();
+        Click(f.cmd_Solve);
+        QVERIFY2(std::fabs(s.Friction_4 - 3.5 / 4.448222) < 1e-6, qPrintable(QString::number(s.Friction_4)));
+        QVERIFY(user.boxes.empty());
+    }
+
+    void a_change_of_units_shows_at_once_on_the_open_screen()
+    {
+        Model_Store& s = store();
+        s.Link_Mass(3) = 175.0867f;  // one bl: 386 in/s^2 of 2.2046225 lb of mass
+        Open_Screen();
+        frm_MassProp& f = Mass();
+        Click(f.cmd_Solve);
+        Scripted_User user;
+        Form<frm_HomeScreen>().mnu_pick[1]->trigger();
+        QVERIFY(f.isVisible());
+        QCOMPARE(f.txt_DistCG[3]->text() + " " + f.txt_Mass[3]->text(), QString("98.425 1"));  // 2.5 m / 0.0254
+        QCOMPARE(f.Lbl_DistUnit[2]->text() + " " + f.lbl_MassUnit->text() + " " + f.lbl_ForceUnit[1]->text() + " " +
+                     f.lbl_TorqueUnit->text(),
+                 QString("in bl lb lb-in"));
+        QVERIFY(All_Outputs(false));  // the solution in metres is withdrawn
+        Form<frm_Inputnew>().Hide();
+        QVERIFY(user.boxes.empty());
     }
 };
 
