@@ -258,4 +258,28 @@ TEST(Solver_Round_Positions, WholeNumberLinkagesMatchTheCircleIntersection)
             EXPECT_EQ(s.Omega_Data(0, 1), Infinite_Rate) << what;
         }
     }
+
+    // A on C with links 3 and 4 equally long: every angle closes the loop, no position is defined.
+    const Linkage indeterminate[] = {{1, 2, 1, 1, 1, 0, 0, -1, 0}, {3, 1, 2, 2, 2, 0, 0, -1, 180}};
+    for (const Linkage& k : indeterminate) {
+        for (int16_t circuit : {1, 2}) {
+            reset_store();
+            Initialize();
+            Model_Store& s = store();
+            s.Link1_Length = k.f, s.Link2_Length = k.a, s.Link3_Length = k.b, s.Link4_Length = k.c;
+            s.Link5_Length = k.d, s.Coupler_Dist = 0, s.Gear_Ratio = k.r, s.Phase_Angle_Deg = k.phi;
+            s.Phase_Angle = static_cast<float>(k.phi * 0.017453292522222223);
+            s.Circuit = circuit, s.Theta_Zero = 0;
+            port.boxes.clear();
+            port.Answer(Msg::Ans_Ignore);
+            int16_t choice = 0;
+            Calculate_Motion(1, choice);
+            const std::string what = "f " + std::to_string(k.f) + " circuit " + std::to_string(circuit);
+            ASSERT_EQ(port.boxes.size(), 1u) << what;
+            EXPECT_EQ(port.boxes[0].prompt.rfind("Linkage cannot connect or is indeterminate at Theta2 =  0 Degrees", 0), 0u)
+                << what;
+            EXPECT_EQ(s.Step_Valid(0), 0) << what;
+            EXPECT_EQ(s.Omega_Data(0, 1), 0) << what;
+        }
+    }
 }
