@@ -106,13 +106,23 @@ void Transform(int16_t N, const Sample_Source& sample)
     }
 }
 
-void Copy_Transform()
+void Copy_Transform(int16_t N)
 {
     Model_Store& s = store();
     const int rows = s.Num_Harmonics_Out;
     if (rows < 1) return;
     for (int c = 0; c <= 3; ++c) s.Current_FFT(0, c) = static_cast<float>(s.DFT_Data(1, c));
     for (int m = 1; m <= rows - 1; ++m) {
+        if (2 * m == N) {
+            // The alternating term has no partner above N / 2 to double it, and no phase: it is
+            // real, its sign kept there.
+            const double re = s.DFT_Data(m + 1, 0);
+            s.Current_FFT(m, 0) = static_cast<float>(re);
+            s.Current_FFT(m, 1) = 0;
+            s.Current_FFT(m, 2) = static_cast<float>(std::fabs(re));
+            s.Current_FFT(m, 3) = 0;
+            continue;
+        }
         for (int c = 0; c <= 2; ++c) s.Current_FFT(m, c) = static_cast<float>(2 * s.DFT_Data(m + 1, c));
         s.Current_FFT(m, 3) = static_cast<float>(s.DFT_Data(m + 1, 3));
     }
@@ -121,9 +131,10 @@ void Copy_Transform()
 void Compute(int16_t& N, const Sample_Source& sample)
 {
     Model_Store& s = store();
-    s.Num_Harmonics_Out = static_cast<int16_t>(std::floor(N / 2.0 + 0.5));
+    // harmonics 0 .. N / 2: with the alternating one of an even N they give back every sample
+    s.Num_Harmonics_Out = static_cast<int16_t>(N >= 1 ? N / 2 + 1 : 0);
     Transform(N, sample);
-    Copy_Transform();
+    Copy_Transform(N);
 }
 
 void Compute(int16_t& N)

@@ -14,8 +14,9 @@ void Compute(int16_t& N, const Sample_Source& sample);
 void Compute(int16_t& N);
 // Fills DFT_Data rows 1..N: real, imaginary, magnitude, phase in degrees.
 void Transform(int16_t N, const Sample_Source& sample);
-// Current_FFT rows 0..Num_Harmonics_Out - 1 from DFT_Data (amplitudes of rows above 0 doubled).
-void Copy_Transform();
+// Current_FFT rows 0..Num_Harmonics_Out - 1 from DFT_Data of N samples (amplitudes of rows above 0
+// doubled, but for row N / 2 of an even N).
+void Copy_Transform(int16_t N);
 void Clear_Transform(int16_t& n);
 void Clear_Result(int16_t& n);
 

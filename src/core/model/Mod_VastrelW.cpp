@@ -1,5 +1,7 @@
 #include "model/Mod_VastrelW.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "model/Mod_Main.h"
@@ -80,6 +82,15 @@ Quadratic Make_Quadratic(double A, double B, double C)
     return q;
 }
 
+// A on C with links 3 and 4 equally long: every angle of link 3 closes the loop. The quadratic then
+// vanishes, up to the rounding of its 32-bit coefficients (a whole-degree phase is no exact float
+// angle) beside `scale`, the size of the terms they are made of.
+bool Vanishes(const Quadratic& q, double scale)
+{
+    const double rounding = 16 * FLT_EPSILON * scale;
+    return std::max({std::fabs(q.D), std::fabs(q.B), std::fabs(q.F)}) <= rounding;
+}
+
 // Below this |sin(theta3 - theta4)| links 3 and 4 are in line, as far as their 32-bit angles can tell.
 constexpr double Dead_Point_Sine = 2e-6;
 
@@ -134,7 +145,8 @@ void Solve_Step(int i, int16_t& Choice)
                                         (a * a - b * b + c * c + d * d + f * f) + E + H + G);
     const Quadratic q3 = Make_Quadratic(2 * b * (a * cs2 - d * cs5 - f), 2 * b * (a * sn2 - d * sn5),
                                         (a * a + b * b - c * c + d * d + f * f) + E + H + G);
-    if (!(q4.disc >= 0 && q3.disc >= 0)) {
+    const double scale = (a * a + b * b + c * c + d * d + f * f) + std::fabs(E) + std::fabs(H) + std::fabs(G);
+    if (!(q4.disc >= 0 && q3.disc >= 0) || Vanishes(q4, scale) || Vanishes(q3, scale)) {
         Report_Cannot_Connect(s.Step_Theta2, static_cast<int16_t>(i), Choice);
         return;
     }

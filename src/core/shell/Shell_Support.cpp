@@ -15,6 +15,12 @@ std::string Command_Line_Text(const std::vector<std::string>& args)
     return text;
 }
 
+std::string Beside_Model_File(const std::string& file_path, const std::string& name)
+{
+    const size_t sep = file_path.rfind('/');
+    return sep == std::string::npos ? name : file_path.substr(0, sep + 1) + name;
+}
+
 int16_t Design_Number_From_Text(const std::string& text)
 {
     double v = Val(text);

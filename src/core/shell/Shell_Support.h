@@ -9,6 +9,10 @@
 // The whole command line after the program name, its arguments joined by single blanks.
 std::string Command_Line_Text(const std::vector<std::string>& args);
 
+// The name a save dialog proposes: in the folder of the model's file when it has one, else bare
+// (the working folder).
+std::string Beside_Model_File(const std::string& file_path, const std::string& name);
+
 // The leading number of the text rounded to an integer (halves to even), held within 16 bits.
 int16_t Design_Number_From_Text(const std::string& text);
 

@@ -15,6 +15,7 @@
 #include "runtime/Ui_Port.h"
 #include "shell/frm_Help.h"
 #include "shell/Output_Layout.h"
+#include "shell/Shell_Support.h"
 #include "shell/mod_Common.h"
 
 namespace {
@@ -351,7 +352,7 @@ void frm_PrintSelect::cmd_Done_Click()
         Trap_Dialog_Errors("frm_PrintSelect.SaveData", [this, &s] {
             CommonDialog1.DialogTitle = "Save the Data";
             CommonDialog1.Filter = "(*.dat)|*.dat";
-            CommonDialog1.FileName = s.Model_Name + ".dat";
+            CommonDialog1.FileName = Beside_Model_File(s.File_Path, s.Model_Name + ".dat");
             CommonDialog1.Flags = Cdl::Overwrite_Prompt;
             CommonDialog1.DefaultExt = "dat";  // so that the header can name the file
             CommonDialog1.ShowSave();

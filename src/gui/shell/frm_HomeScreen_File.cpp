@@ -8,6 +8,7 @@
 #include "shell/Home_Rules.h"
 #include "shell/Model_File_Io.h"
 #include "shell/Shell_Registration.h"
+#include "shell/Shell_Support.h"
 #include "shell/frm_HomeScreen.h"
 #include "shell/frm_Inputnew.h"
 #include "shell/frm_Quit.h"
@@ -113,7 +114,7 @@ void frm_HomeScreen::mnu_Saveas_Click()
         CommonDialog1.DialogTitle = "Save the Model";
         CommonDialog1.Filter = "(*.vsr)|*.vsr";
         CommonDialog1.FilterIndex = 1;
-        CommonDialog1.FileName = s.Model_Name + ".vsr";
+        CommonDialog1.FileName = Beside_Model_File(s.File_Path, s.Model_Name + ".vsr");
         CommonDialog1.Flags = Cdl::Overwrite_Prompt;
         CommonDialog1.DefaultExt = "vsr";
         CommonDialog1.ShowSave();

@@ -40,9 +40,9 @@ TEST_F(DFT, ConstantCosineAndSineLandInTheirRows)
 {
     int16_t n36 = 36;
     Compute(n36, [](int16_t) { return 2.5f; });
-    EXPECT_EQ(store().Num_Harmonics_Out, 18);
+    EXPECT_EQ(store().Num_Harmonics_Out, 19);
     Expect_Row(0, 2.5, 0, 2.5, 0);
-    for (int m = 1; m <= 17; ++m) Expect_Row(m, 0, 0, 0, 0, 0);
+    for (int m = 1; m <= 18; ++m) Expect_Row(m, 0, 0, 0, 0, 0);
     for (int h : {1, 3, 7}) {
         reset_store();
         int16_t n = 36;
@@ -77,7 +77,7 @@ TEST_F(DFT, AgreesWithDirectDoublePrecisionTransform)
 {
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> value(-50, 50);
-    for (int N : {37, 64, 360}) {
+    for (int N : {8, 36, 37, 64, 360}) {
         reset_store();
         std::vector<float> x(static_cast<size_t>(N) + 1);
         for (int j = 1; j <= N; ++j) x[static_cast<size_t>(j)] = value(rng);
@@ -107,12 +107,28 @@ TEST_F(DFT, AgreesWithDirectDoublePrecisionTransform)
             EXPECT_NEAR(s.DFT_Data(k, 2), std::hypot(re, im), 1e-11);
             EXPECT_NEAR(s.DFT_Data(k, 3), phase, 1e-6);
         }
-        const int rows = (N + 1) / 2;
+        const int rows = N / 2 + 1;
         EXPECT_EQ(s.Num_Harmonics_Out, rows);
         EXPECT_FLOAT_EQ(s.Current_FFT(0, 0), static_cast<float>(s.DFT_Data(1, 0)));
-        for (int m = 1; m < rows; ++m) {
+        for (int m = 1; m < rows && 2 * m < N; ++m) {
             EXPECT_FLOAT_EQ(s.Current_FFT(m, 1), static_cast<float>(2 * s.DFT_Data(m + 1, 1)));
             EXPECT_FLOAT_EQ(s.Current_FFT(m, 3), static_cast<float>(s.DFT_Data(m + 1, 3)));
+        }
+        // Harmonics 0 .. N / 2 give back every sample, for an even N with its alternating part,
+        // which is real: a sum of cosines of k.psi can hold no sine of N / 2.psi, zero at every sample.
+        double alternating = 0;
+        for (int j = 1; j <= N; ++j) alternating += (j % 2 ? 1.0 : -1.0) * x[static_cast<size_t>(j)] / N;
+        if (N % 2 == 0) {
+            EXPECT_NEAR(s.Current_FFT(N / 2, 0), alternating, 1e-5) << N;
+            EXPECT_EQ(s.Current_FFT(N / 2, 1), 0) << N;
+            EXPECT_NEAR(s.Current_FFT(N / 2, 2), std::fabs(alternating), 1e-5) << N;
+            EXPECT_EQ(s.Current_FFT(N / 2, 3), 0) << N;
+        }
+        for (int j = 1; j <= N; ++j) {
+            const double psi = 2 * Pi_ * (j - 1) / N;
+            double rebuilt = 0;
+            for (int m = 0; m < rows; ++m) rebuilt += s.Current_FFT(m, 0) * std::cos(m * psi) - s.Current_FFT(m, 1) * std::sin(m * psi);
+            EXPECT_NEAR(rebuilt, x[static_cast<size_t>(j)], 2e-3) << N << " sample " << j;
         }
     }
 }
@@ -173,7 +189,8 @@ TEST_F(DFT, HarmonicCountsAndRows)
     EXPECT_EQ(s.Current_FFT(18, 0), 7);  // beyond the copied rows
     n = 1024;
     Compute(n, [](int16_t) { return 1.0f; });
-    EXPECT_EQ(s.Current_FFT(512, 2), 7);  // 512 rows: 0 .. 511
+    EXPECT_EQ(s.Current_FFT(512, 2), 0);  // 513 rows: 0 .. 512, the last the alternating part
+    s.Current_FFT.Fill(7);
     Clear_Result(n);
     EXPECT_EQ(s.Current_FFT(512, 2), 0);  // the clear stops at the table's end
 }

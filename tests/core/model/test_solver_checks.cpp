@@ -229,24 +229,30 @@ TEST(Solver_Round_Positions, WholeNumberLinkagesMatchTheCircleIntersection)
     }
     EXPECT_TRUE(port.boxes.empty());
 
+    // One position at 0 degrees, the messages answered with `answer`.
+    auto solve_at_zero = [&port](const Linkage& k, int16_t circuit, int answer, int answers) {
+        reset_store();
+        Initialize();
+        Model_Store& s = store();
+        s.Link1_Length = k.f, s.Link2_Length = k.a, s.Link3_Length = k.b, s.Link4_Length = k.c;
+        s.Link5_Length = k.d, s.Coupler_Dist = 0, s.Gear_Ratio = k.r, s.Phase_Angle_Deg = k.phi;
+        s.Phase_Angle = static_cast<float>(k.phi * 0.017453292522222223);
+        s.Circuit = circuit, s.Theta_Zero = 0;
+        port.boxes.clear();
+        port.Answer(answer, answers);
+        int16_t choice = 0;
+        Calculate_Motion(1, choice);
+        return "f " + std::to_string(k.f) + " a " + std::to_string(k.a) + " circuit " + std::to_string(circuit);
+    };
+
     // Exact folds at 0 degrees, every joint on the ground line and a link at 180 degrees: the angles
     // and joint B of the intersection, and links 3 and 4 in line, a dead point with its four messages.
     const Linkage folds[] = {{3, 1, 2, 1, 1, 0, 0, -1, 0}, {1, 5, 2, 1, 1, 0, 0, -1, 0}, {3, 2, 1, 3, 1, 0, 0, -1, 0},
                              {3, 6, 5, 4, 2, 0, 0, 0.5f, 0}};
     for (const Linkage& fold : folds) {
         for (int16_t circuit : {1, 2}) {
-            reset_store();
-            Initialize();
-            Model_Store& s = store();
-            s.Link1_Length = fold.f, s.Link2_Length = fold.a, s.Link3_Length = fold.b, s.Link4_Length = fold.c;
-            s.Link5_Length = fold.d, s.Coupler_Dist = 0, s.Gear_Ratio = fold.r, s.Phase_Angle = 0;
-            s.Circuit = circuit, s.Theta_Zero = 0;
-            port.boxes.clear();
-            port.Answer(Msg::Ans_Ok, 4);
-            int16_t choice = 0;
-            Calculate_Motion(1, choice);
-            const std::string what = "fold " + std::to_string(fold.f) + " " + std::to_string(fold.a) + " circuit " +
-                                     std::to_string(circuit);
+            const std::string what = solve_at_zero(fold, circuit, Msg::Ans_Ok, 4);
+            const Model_Store& s = store();
             Closure cl;
             ASSERT_TRUE(Intersect(fold, 0, 1, cl)) << what;
             EXPECT_NEAR(std::remainder(s.Theta_Data(0, 1) - cl.th3 / Deg, 360.0), 0, 1e-4) << what;
@@ -256,6 +262,20 @@ TEST(Solver_Round_Positions, WholeNumberLinkagesMatchTheCircleIntersection)
             ASSERT_EQ(port.boxes.size(), 4u) << what;
             EXPECT_EQ(port.boxes[0].prompt, "Omega 3 approaches infinity at Theta2 = 0.0") << what;
             EXPECT_EQ(s.Omega_Data(0, 1), Infinite_Rate) << what;
+        }
+    }
+
+    // A on C with links 3 and 4 equally long: every angle closes the loop, no position is defined.
+    const Linkage indeterminate[] = {{1, 2, 1, 1, 1, 0, 0, -1, 0}, {3, 1, 2, 2, 2, 0, 0, -1, 180}};
+    for (const Linkage& k : indeterminate) {
+        for (int16_t circuit : {1, 2}) {
+            const std::string what = solve_at_zero(k, circuit, Msg::Ans_Ignore, 1);
+            const Model_Store& s = store();
+            ASSERT_EQ(port.boxes.size(), 1u) << what;
+            EXPECT_EQ(port.boxes[0].prompt.rfind("Linkage cannot connect or is indeterminate at Theta2 =  0 Degrees", 0), 0u)
+                << what;
+            EXPECT_EQ(s.Step_Valid(0), 0) << what;
+            EXPECT_EQ(s.Omega_Data(0, 1), 0) << what;
         }
     }
 }

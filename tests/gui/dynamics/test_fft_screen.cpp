@@ -46,19 +46,19 @@ class FFT_Screen_Test : public QObject {
         QApplication::setActiveWindow(&fft());
     }
 
-    // Rows 0..17 against the definition (amplitudes doubled above the constant term, phase as
-    // the arctangent of imaginary over real part), and each chart showing its column.
+    // Rows 0..18 against the definition (amplitudes doubled but for the constant and the alternating
+    // term, phase as the arctangent of imaginary over real part), and each chart showing its column.
     void Expect_Transform(const std::function<double(int)>& x, int harmonics = 18)
     {
         const Model_Store& s = store();
         const int N = 36;
-        for (int m = 0; m <= 17; ++m) {
+        for (int m = 0; m <= N / 2; ++m) {
             double re = 0, im = 0;
             for (int j = 1; j <= N; ++j) {
                 re += x(j) * std::cos(2 * M_PI * m * (j - 1) / N) / N;
                 im -= x(j) * std::sin(2 * M_PI * m * (j - 1) / N) / N;
             }
-            const double k = m == 0 ? 1 : 2, mag = k * std::hypot(re, im), tol = 2e-3 * std::max(1.0, mag);
+            const double k = m == 0 || m == N / 2 ? 1 : 2, mag = k * std::hypot(re, im), tol = 2e-3 * std::max(1.0, mag);
             QVERIFY(std::fabs(s.Current_FFT(m, 0) - k * re) < tol);
             QVERIFY(std::fabs(s.Current_FFT(m, 1) - k * im) < tol);
             QVERIFY(std::fabs(s.Current_FFT(m, 2) - mag) < tol);

@@ -366,7 +366,7 @@ private slots:
         Double_Click_Preset(0);
         const File_Request& request = user.file_requests.back();
         QCOMPARE(request.title, std::string("Save the Data"));
-        QCOMPARE(request.file_name, std::string("unity.dat"));
+        QCOMPARE(request.file_name, std::string("/models/unity.dat"));  // beside the model's file
         QVERIFY(request.save);
         const std::string written = Slurp(dat);
         QVERIFY(written.find("File \tangles\t\tDesign #") != std::string::npos);

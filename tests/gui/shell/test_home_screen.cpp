@@ -224,6 +224,13 @@ private slots:
         QVERIFY(!s.Calc_Done && !s.Model_Saved);
         QVERIFY(!home().cmd_Animate->isEnabled());
         QVERIFY(!Shown(0) && !Shown(4));  // read from disk, not yet calculated
+        // Once calculated, Save As proposes the opened file, in its folder.
+        Close_Input_When_Shown(&input_shown, true);
+        home().cmd_Input->click();
+        user.Cancel_Dialog();
+        home().mnu_Saveas->trigger();
+        QCOMPARE(user.file_requests.size(), size_t(3));
+        QCOMPARE(user.file_requests.back().file_name, path);
         QVERIFY(user.All_Used());
     }
 
@@ -514,6 +521,15 @@ private slots:
         QCOMPARE(Status(10), QString("m-kg-N-s"));
         QVERIFY(!Form<frm_Inputnew>().isVisible());
         QVERIFY(user.boxes.empty());
+        // Once calculated, Save As proposes the file, in its folder.
+        bool input_shown = false;
+        Close_Input_When_Shown(&input_shown, true);
+        user.Answer(Msg::Ans_Ok);  // not Grashof
+        home().cmd_Input->click();
+        user.Cancel_Dialog();
+        home().mnu_Saveas->trigger();
+        QCOMPARE(user.file_requests.size(), size_t(1));
+        QCOMPARE(user.file_requests.back().file_name, Path("metric model.vsr"));
     }
 
     void unreadable_command_line_leaves_the_defaults()
