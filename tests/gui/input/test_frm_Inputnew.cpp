@@ -521,8 +521,10 @@ private slots:
     {
         Scripted_User user;
         frm_Inputnew& f = Screen_();
-        f.txt_Initial[0]->setText("90");
-        f.txt_Initial[1]->setText("90");
+        for (QLineEdit* box : {f.txt_Initial[0], f.txt_Initial[1]}) {  // typed, not yet committed
+            box->selectAll();
+            QTest::keyClicks(box, "90");
+        }
         user.Answer(Msg::Ans_Ok);
         f.txt_Initial[1]->setFocus(Qt::MouseFocusReason);
         QTest::keyClick(f.txt_Initial[1], Qt::Key_Return);
