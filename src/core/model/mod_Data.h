@@ -40,7 +40,7 @@ Initial_Outcome Apply_Initial_Conditions(const std::array<Entry, 3>& entries);
 float Entry_Value(const Entry& entry, float model);
 
 // The initial conditions that the defaults leave alone back at their start-up values: the crank
-// angle at time 0 and the crank acceleration that the time-steps mode offers.
+// angle at time 0 and the crank acceleration of the last solved step.
 void Start_Up_Initial_Conditions();
 
 // The texts the link-data boxes show for the model (boxes 0..8).
