@@ -9,6 +9,7 @@
 #include "model/Mod_Main.h"
 #include "model/mod_Data.h"
 #include "platform/Message_Box.h"
+#include "shell/Shell_Test_Support.h"
 #include "shell/Shell_Ui_Port.h"
 #include "shell/Formsubs_Screen.h"
 #include "shell/frm_Animate.h"
@@ -623,20 +624,10 @@ private slots:
         for (int16_t units : {3, 4, 5}) {
             Fresh_Model(units);  // a new store
             Model_Store& m = store();
-            m.Link1_Length = 0.0635f;
-            m.Link2_Length = 0.0254f;
-            m.Link3_Length = 0.0712345f;
-            m.Link4_Length = 0.19f / 3;
-            m.Link5_Length = 0.01234f;
-            m.Coupler_Dist = 0.0123457f;
-            m.Coupler_Angle_Deg = -12.345f;
-            m.Gear_Ratio = 1.0f / 3;
-            m.Phase_Angle_Deg = -0.425f;
-            m.Circuit = 2;
+            Put_Awkward_Crossed_Linkage();
             m.Calc_Type = 2;
             m.Alpha_Zero = 2.5f;
             m.Theta_Zero = 1e-5f;
-            Load_Link_Lengths();
             ui().Model_Was_Read();
             float lengths[6];
             for (int k = 0; k <= 5; ++k) lengths[k] = m.Link_Lengths(k);

@@ -242,14 +242,7 @@ private slots:
         int16_t labels = 18;
         Set_Unit_Labels(s.Unit_System, s.Unit_Label, labels);
         Set_Decimals(s.Unit_System);
-        const float lengths[] = {0.0635f, 0.0254f, 0.0712345f, 0.19f / 3, 0.01234f};
-        float* fields[] = {&s.Link1_Length, &s.Link2_Length, &s.Link3_Length, &s.Link4_Length, &s.Link5_Length};
-        for (int i = 0; i < 5; ++i) *fields[i] = lengths[i];
-        s.Coupler_Dist = 0.0123457f;
-        s.Coupler_Angle_Deg = -12.345f;
-        s.Gear_Ratio = 1.0f / 3;
-        s.Phase_Angle_Deg = -0.425f;
-        s.Circuit = 2;
+        Put_Awkward_Crossed_Linkage();
         s.Calc_Type = 2;
         s.Start_Time = 0.425f;
         s.End_Time = 12.345f;
@@ -283,7 +276,6 @@ private slots:
         s.Force_Point4_Angle = -1.0f / 3;
         s.Friction_3 = 0.0425f;
         s.Friction_4 = 0.425f;
-        Load_Link_Lengths();
         Check_Grashof();
         const std::string opened = Path("awkward.vsr"), saved = Path("saved.vsr");
         Write_Store_To(opened, [&] { user.Answer(Msg::Ans_Ok); });
