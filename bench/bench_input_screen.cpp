@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Gui_Bench.h"
+#include "platform/Control_Events.h"
 #include "shell/frm_Inputnew.h"
 
 namespace {
@@ -10,9 +11,10 @@ frm_Inputnew& Sweep_Screen()
     Start_Gui_Bench();
     frm_Inputnew& f = Form<frm_Inputnew>();
     f.Show_Modeless();
-    f.txt_Initial[0]->setText("0");
-    f.txt_Initial[1]->setText("360");
-    f.txt_Initial[2]->setText("0.3515625");  // 1024 steps
+    // Entered as a user would: Calculate reads the boxes.
+    Enter_Text(f.txt_Initial[0], "0");
+    Enter_Text(f.txt_Initial[1], "360");
+    Enter_Text(f.txt_Initial[2], "0.3515625");  // 1024 steps
     return f;
 }
 }  // namespace

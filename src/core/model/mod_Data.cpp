@@ -14,17 +14,11 @@ const char* const Rotate_Hint = "To rotate CW from max to min, use a negative Om
 // A number beyond single precision overflows, as storing it in a 32-bit field does.
 float Read(const std::string& text) { return CSng(Val(text)); }
 
-// The ratio and phase boxes show six significant digits at most: a box that still shows the
-// model's value leaves the value whole, so a visit and Calculate keep every digit it has.
-float Read_Unless_Shown(const std::string& text, float value)
-{
-    return text == Needed_Digits_Str(value) ? value : Read(text);
-}
-
 // A length box's value in metres; `shown` gets the box's new text when the length was made positive.
-float Length_From(const std::string& text, std::optional<std::string>& shown)
+float Length_From(const Entry& entry, float model, std::optional<std::string>& shown)
 {
-    float v = Read(text);
+    if (!entry) return model;
+    float v = Read(*entry);
     const bool negative = v < 0;
     Make_Positive(v);
     if (negative) shown = Plain(v);
@@ -34,11 +28,11 @@ float Length_From(const std::string& text, std::optional<std::string>& shown)
     return v;
 }
 
-Initial_Outcome Angle_Steps(const std::array<std::string, 3>& texts)
+Initial_Outcome Angle_Steps(const std::array<Entry, 3>& entries)
 {
     Model_Store& s = store();
     Initial_Outcome out;
-    float mn = Read(texts[0]), mx = Read(texts[1]);
+    float mn = Entry_Value(entries[0], s.Min_Theta), mx = Entry_Value(entries[1], s.Max_Theta);
     if (mn >= mx) {
         MsgBox(std::string("Minimum angle must be smaller than maximum angle.") + "\r" + Rotate_Hint, Msg::Exclamation);
         out.restore[0] = Plain(s.Min_Theta);
@@ -48,7 +42,7 @@ Initial_Outcome Angle_Steps(const std::array<std::string, 3>& texts)
     }
     s.Min_Theta = mn;
     s.Max_Theta = mx;
-    float step = Read(texts[2]);
+    float step = Entry_Value(entries[2], s.Delta_Theta);
     if (step <= 0) {
         MsgBox(std::string("Cannot have a zero or negative step size") + "\r" + Rotate_Hint, Msg::Exclamation);
         out.restore[2] = Str(s.Delta_Theta);
@@ -80,11 +74,11 @@ Initial_Outcome Angle_Steps(const std::array<std::string, 3>& texts)
     return out;
 }
 
-Initial_Outcome Time_Steps(const std::array<std::string, 3>& texts)
+Initial_Outcome Time_Steps(const std::array<Entry, 3>& entries)
 {
     Model_Store& s = store();
     Initial_Outcome out;
-    float start = Read(texts[0]), end = Read(texts[1]);
+    float start = Entry_Value(entries[0], s.Start_Time), end = Entry_Value(entries[1], s.End_Time);
     if (!(start < end)) {
         MsgBox("Start time must be smaller than end time - will reset.", Msg::Exclamation);
         out.restore[0] = Plain(s.Start_Time);
@@ -96,7 +90,7 @@ Initial_Outcome Time_Steps(const std::array<std::string, 3>& texts)
     s.End_Time = end;
     s.Min_Theta_Text = Str(s.Start_Time);
     s.Max_Theta_Text = Str(s.End_Time);
-    float dt = Read(texts[2]);
+    float dt = Entry_Value(entries[2], s.Delta_Time);
     if (dt <= 0) {
         MsgBox("Time steps must be positive - will reset", Msg::Ok_Only);
         if (dt < 0) s.Delta_Time = -dt;
@@ -142,20 +136,22 @@ void Make_Positive(float& Value)
     }
 }
 
-Linkage_Texts Apply_Linkage_Geometry(const std::array<std::string, 9>& texts, bool open_on, bool crossed_on)
+float Entry_Value(const Entry& entry, float model) { return entry ? Read(*entry) : model; }
+
+Linkage_Texts Apply_Linkage_Geometry(const std::array<Entry, 9>& entries, bool open_on, bool crossed_on)
 {
     Model_Store& s = store();
     Linkage_Texts shown;
-    s.Link1_Length = Length_From(texts[0], shown[0]);
-    s.Link2_Length = Length_From(texts[1], shown[1]);
-    s.Link3_Length = Length_From(texts[2], shown[2]);
-    s.Link4_Length = Length_From(texts[3], shown[3]);
-    s.Link5_Length = Length_From(texts[4], shown[4]);
-    s.Gear_Ratio = Read_Unless_Shown(texts[5], s.Gear_Ratio);
-    s.Phase_Angle_Deg = Read_Unless_Shown(texts[6], s.Phase_Angle_Deg);
+    s.Link1_Length = Length_From(entries[0], s.Link1_Length, shown[0]);
+    s.Link2_Length = Length_From(entries[1], s.Link2_Length, shown[1]);
+    s.Link3_Length = Length_From(entries[2], s.Link3_Length, shown[2]);
+    s.Link4_Length = Length_From(entries[3], s.Link4_Length, shown[3]);
+    s.Link5_Length = Length_From(entries[4], s.Link5_Length, shown[4]);
+    s.Gear_Ratio = Entry_Value(entries[5], s.Gear_Ratio);
+    s.Phase_Angle_Deg = Entry_Value(entries[6], s.Phase_Angle_Deg);
     s.Phase_Angle = static_cast<float>(s.Phase_Angle_Deg * Deg_To_Rad);
-    s.Coupler_Dist = Length_From(texts[7], shown[7]);
-    s.Coupler_Angle_Deg = Read(texts[8]);
+    s.Coupler_Dist = Length_From(entries[7], s.Coupler_Dist, shown[7]);
+    s.Coupler_Angle_Deg = Entry_Value(entries[8], s.Coupler_Angle_Deg);
     Angle_From_Degrees(s.Coupler_Angle_Deg, s.Coupler_Angle, s.Coupler_Angle_Text);
     Load_Link_Lengths();
     if (open_on) s.Circuit = 1;
@@ -164,18 +160,13 @@ Linkage_Texts Apply_Linkage_Geometry(const std::array<std::string, 9>& texts, bo
     return shown;
 }
 
-Initial_Outcome Apply_Initial_Conditions(const std::array<std::string, 3>& texts)
+Initial_Outcome Apply_Initial_Conditions(const std::array<Entry, 3>& entries)
 {
     Model_Store& s = store();
     switch (s.Calc_Type) {
-    case 1: {
-        s.Theta_Zero = Read(texts[0]);
-        Initial_Outcome out;
-        out.restore[0] = texts[0];
-        return out;
-    }
-    case 2: return Time_Steps(texts);
-    case 3: return Angle_Steps(texts);
+    case 1: s.Theta_Zero = Entry_Value(entries[0], s.Theta_Zero); return {};
+    case 2: return Time_Steps(entries);
+    case 3: return Angle_Steps(entries);
     default: return {};
     }
 }

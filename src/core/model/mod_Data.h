@@ -12,13 +12,17 @@ void Make_Positive(float& Value);
 // The crank range's texts (sign-blank form) and radian values from its degrees.
 void Derive_Crank_Range();
 
+// What the user entered in a box: none while the box shows what the program wrote, and the
+// model's value then stands unchanged, every digit of it.
+using Entry = std::optional<std::string>;
+
 // New texts of link-data boxes 0..8, for the boxes that must change.
 using Linkage_Texts = std::array<std::optional<std::string>, 9>;
 
-// The nine link-data texts and the two circuit options into the geometry. A negative length is
+// The nine link-data entries and the two circuit options into the geometry. A negative length is
 // made positive (with its message), and its box is to show the positive value, so that the
 // message comes once.
-Linkage_Texts Apply_Linkage_Geometry(const std::array<std::string, 9>& texts, bool open_on, bool crossed_on);
+Linkage_Texts Apply_Linkage_Geometry(const std::array<Entry, 9>& entries, bool open_on, bool crossed_on);
 
 // What a screen must do after its crank-range or time-range boxes were read.
 struct Initial_Outcome {
@@ -28,11 +32,15 @@ struct Initial_Outcome {
     int16_t relabel = 0;  // 3: angle captions and labels, 2: time captions and labels, 0: none
 };
 
-// The three crank-range (or time-range, or crank-angle) texts into the model, by Calc_Type.
-Initial_Outcome Apply_Initial_Conditions(const std::array<std::string, 3>& texts);
+// The three crank-range or time-range entries into the model, by Calc_Type; in one-position
+// mode the first is the crank angle.
+Initial_Outcome Apply_Initial_Conditions(const std::array<Entry, 3>& entries);
+
+// An entry's number (a number beyond single precision overflows), or the model's value.
+float Entry_Value(const Entry& entry, float model);
 
 // The initial conditions that the defaults leave alone back at their start-up values: the crank
-// angle at time 0 and the crank acceleration that the time-steps mode offers.
+// angle at time 0 and the crank acceleration of the last solved step.
 void Start_Up_Initial_Conditions();
 
 // The texts the link-data boxes show for the model (boxes 0..8).

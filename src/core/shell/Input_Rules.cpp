@@ -6,18 +6,13 @@
 #include "runtime/Number_Text.h"
 #include "runtime/Ui_Port.h"
 
-namespace {
-// A number beyond single precision overflows, as storing it in a 32-bit field does.
-float Read(const std::string& text) { return CSng(Val(text)); }
-}  // namespace
-
-bool Angle_Step_Count(const std::array<std::string, 6>& texts)
+bool Angle_Step_Count(const std::array<Entry, 6>& entries)
 {
     Model_Store& s = store();
-    s.Min_Theta = Read(texts[0]);
-    s.Max_Theta = Read(texts[1]);
-    s.Delta_Theta = Read(texts[2]);
-    s.Omega_Zero = Read(texts[3]);
+    s.Min_Theta = Entry_Value(entries[0], s.Min_Theta);
+    s.Max_Theta = Entry_Value(entries[1], s.Max_Theta);
+    s.Delta_Theta = Entry_Value(entries[2], s.Delta_Theta);
+    s.Omega_Zero = Entry_Value(entries[3], s.Omega_Zero);
     Derive_Crank_Range();
     if (s.Delta_Theta_Rad == 0) {
         MsgBox("Cannot have a zero step size - Please check your data.", Msg::Exclamation);
@@ -35,16 +30,16 @@ bool Angle_Step_Count(const std::array<std::string, 6>& texts)
     return true;
 }
 
-bool Time_Step_Count(const std::array<std::string, 6>& texts)
+bool Time_Step_Count(const std::array<Entry, 6>& entries)
 {
     Model_Store& s = store();
-    s.Theta_Zero = Read(texts[5]);
-    s.Omega_Zero = Read(texts[3]);
-    s.Alpha_Zero = Read(texts[4]);
+    s.Theta_Zero = Entry_Value(entries[5], s.Theta_Zero);
+    s.Omega_Zero = Entry_Value(entries[3], s.Omega_Zero);
+    s.Alpha_Zero = Entry_Value(entries[4], s.Alpha_Zero);
     if (s.Calc_Type == 2) {
-        s.Start_Time = Read(texts[0]);
-        s.End_Time = Read(texts[1]);
-        s.Delta_Time = Read(texts[2]);
+        s.Start_Time = Entry_Value(entries[0], s.Start_Time);
+        s.End_Time = Entry_Value(entries[1], s.End_Time);
+        s.Delta_Time = Entry_Value(entries[2], s.Delta_Time);
         s.Min_Theta_Text = Str(s.Start_Time);
         s.Max_Theta_Text = Str(s.End_Time);
         s.Delta_Theta_Text = Str(s.Delta_Time);

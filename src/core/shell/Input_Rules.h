@@ -4,13 +4,15 @@
 #include <array>
 #include <string>
 
-// Reads the crank range and speed texts (boxes 0..3) for an angle-step run; true when the run
+#include "model/mod_Data.h"
+
+// Reads the crank range and speed entries (boxes 0..3) for an angle-step run; true when the run
 // may be calculated (after the zero-step or too-many-steps message otherwise).
-bool Angle_Step_Count(const std::array<std::string, 6>& texts);
+bool Angle_Step_Count(const std::array<Entry, 6>& entries);
 
 // Reads the initial crank angle, speed and acceleration (boxes 5, 3, 4) and, for a time run,
 // the time range (boxes 0..2); true when the run may be calculated.
-bool Time_Step_Count(const std::array<std::string, 6>& texts);
+bool Time_Step_Count(const std::array<Entry, 6>& entries);
 
 // What the initial-conditions frame shows for a calculation type.
 struct Calc_Type_View {

@@ -85,7 +85,6 @@ struct Frame_Builder {
 };
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QLineEdit* box) { return box->text().toStdString(); }
 
 // A text written by the screen reads from its first character, not scrolled to its end.
 void Show(QLineEdit* box, const std::string& text)
@@ -184,6 +183,7 @@ void frm_MassProp::Build()
                          &txt_AngP, &txt_Torque, &txt_Frict})
         for (QLineEdit* box : *row)
             if (box) {
+                Track_Entry(box);
                 Select_All_On_Focus(box);
                 On_Change(*this, box, [this] { Disable_Solution_Buttons(); });
             }
@@ -281,46 +281,47 @@ bool frm_MassProp::Store_Entries()
     const double length_divisor = s.Unit_System == 4 ? 100.0 : s.Unit_System == 5 ? 1000.0 : 1.0;
     Entries e;
     try {
-        auto read = [](QLineEdit* box, const char* row, int link, auto convert) {
+        // A box left as the screen wrote it gives back the model's value, every digit of it.
+        auto read = [](QLineEdit* box, const char* row, int link, float model, auto convert) {
+            const std::optional<std::string> entry = Box_Entry(box);
+            if (!entry) return model;
             try {
-                return convert(S(box));
+                return static_cast<float>(convert(*entry));
             } catch (const Runtime_Error& err) {
                 throw Bad_Entry{box, row, link, err.number};
             }
         };
-        auto strict = [&](QLineEdit* box, const char* row, int link) {
-            return read(box, row, link, [](const std::string& t) { return Strict_Single(t); });
+        auto strict = [&](QLineEdit* box, const char* row, int link, float model) {
+            return read(box, row, link, model, [](const std::string& t) { return Strict_Single(t); });
         };
         // The distance boxes take the leading number of their text; only a value beyond range fails.
         // Sound behaviour: the thousands commas this screen itself writes (2,500.00 mm) belong to
-        // that number; stopping at the first comma would store 2 mm on a Solve with no edit.
-        auto length = [&](QLineEdit* box, const char* row, int link) {
-            return read(box, row, link,
+        // that number; a typed 2,500 is 2500, not 2.
+        auto length = [&](QLineEdit* box, const char* row, int link, float model) {
+            return read(box, row, link, model,
                         [&](const std::string& t) { return CSng(Val(Without_Thousands(t)) / length_divisor); });
         };
-        auto radians = [&](QLineEdit* box, const char* row, int link) {
-            return read(box, row, link, [](const std::string& t) { return CSng(Strict_Double(t) * Deg_To_Rad); });
-        };
-        // A mass box shows six digits of what may hold more: left as shown, it keeps them all, so
-        // that a visit and Solve never change a value.
-        auto mass = [&](QLineEdit* box, const char* row, int link, float model) {
-            return S(box) == Plain_Digits(model, Mass_Digits) ? model : strict(box, row, link);
+        auto radians = [&](QLineEdit* box, const char* row, int link, float model) {
+            return read(box, row, link, model,
+                        [](const std::string& t) { return CSng(Strict_Double(t) * Deg_To_Rad); });
         };
         for (int i = 2; i <= 5; ++i) {
-            e.mass(i) = mass(txt_Mass[i], "Mass of Link", i, s.Link_Mass(i));
-            e.inertia(i) = mass(txt_Inertia[i], "Mass Mom of Inert vs CG", i, s.Link_Inertia(i));
-            e.cg_dist[i] = length(txt_DistCG[i], "Dist to CG from Pivot", i);
-            e.cg_angle[i] = radians(txt_AngCG[i], "Angle to CG in LRCS*", i);
+            e.mass(i) = strict(txt_Mass[i], "Mass of Link", i, s.Link_Mass(i));
+            e.inertia(i) = strict(txt_Inertia[i], "Mass Mom of Inert vs CG", i, s.Link_Inertia(i));
+            e.cg_dist[i] = length(txt_DistCG[i], "Dist to CG from Pivot", i, s.Link_CG(i, 0));
+            e.cg_angle[i] = radians(txt_AngCG[i], "Angle to CG in LRCS*", i, s.Link_CG(i, 1));
         }
         for (int i = 3; i <= 4; ++i) {
-            e.force_mag(i) = strict(txt_MagForce[i], "Force Magnitude", i);
-            e.force_angle(i) = strict(txt_AngForce[i], "Angle of Force in GCS*", i);
+            e.force_mag(i) = strict(txt_MagForce[i], "Force Magnitude", i, s.Ext_Force_Mag(i));
+            e.force_angle(i) = strict(txt_AngForce[i], "Angle of Force in GCS*", i, s.Ext_Force_Angle(i));
         }
-        for (int i = 3; i <= 4; ++i) e.point_dist[i] = length(txt_DistP[i], "Dist to Force Point vs CG", i);
-        for (int i = 3; i <= 4; ++i) e.point_angle[i] = strict(txt_AngP[i], "Ang to Force Pt in LRCS*", i);
-        for (int i = 3; i <= 4; ++i) e.torque(i) = strict(txt_Torque[i], "Torque on Link", i);
-        e.friction3 = strict(txt_Frict[3], "Friction Force at Coupler Point", 3);
-        e.friction4 = strict(txt_Frict[4], "Friction Force at Coupler Point", 4);
+        e.point_dist[3] = length(txt_DistP[3], "Dist to Force Point vs CG", 3, s.Force_Point3_Dist);
+        e.point_dist[4] = length(txt_DistP[4], "Dist to Force Point vs CG", 4, s.Force_Point4_Dist);
+        e.point_angle[3] = strict(txt_AngP[3], "Ang to Force Pt in LRCS*", 3, s.Force_Point3_Angle);
+        e.point_angle[4] = strict(txt_AngP[4], "Ang to Force Pt in LRCS*", 4, s.Force_Point4_Angle);
+        for (int i = 3; i <= 4; ++i) e.torque(i) = strict(txt_Torque[i], "Torque on Link", i, s.Ext_Torque(i));
+        e.friction3 = strict(txt_Frict[3], "Friction Force at Coupler Point", 3, s.Friction_3);
+        e.friction4 = strict(txt_Frict[4], "Friction Force at Coupler Point", 4, s.Friction_4);
     } catch (const Bad_Entry& bad) {
         ui().Set_Mouse_Pointer(Pointer::Default);
         const std::string what = bad.error == Err::Overflow ? " holds a number too large to be used."

@@ -13,7 +13,7 @@
 #include "shell/mod_Animate_Screen.h"
 
 namespace {
-std::string Text_Of(QLineEdit* box) { return box ? box->text().toStdString() : std::string(); }
+Entry Entry_Of(QLineEdit* box) { return box ? Box_Entry(box) : std::string(); }
 
 void Set_Text(QLineEdit* box, const std::string& text)
 {
@@ -55,10 +55,10 @@ void Put_Range(Linkage_Controls& Form, const std::array<std::string, 3>& texts, 
 void Get_Linkage_Geometry(Linkage_Controls& Form)
 {
     Trap_Errors("Get_Linkage_Geometry", [&] {
-        std::array<std::string, 9> texts;
-        for (int i = 0; i < 9; ++i) texts[i] = Text_Of(Form.txt_Linkout[i]);
+        std::array<Entry, 9> entries;
+        for (int i = 0; i < 9; ++i) entries[i] = Entry_Of(Form.txt_Linkout[i]);
         const Linkage_Texts shown =
-            Apply_Linkage_Geometry(texts, Is_On(Form.opt_OpenCross[0]), Is_On(Form.opt_OpenCross[1]));
+            Apply_Linkage_Geometry(entries, Is_On(Form.opt_OpenCross[0]), Is_On(Form.opt_OpenCross[1]));
         for (int i = 0; i < 9; ++i)
             if (shown[i]) Set_Text(Form.txt_Linkout[i], *shown[i]);
         Disable_Next_Buttons();
@@ -68,9 +68,11 @@ void Get_Linkage_Geometry(Linkage_Controls& Form)
 void Get_Initial_Conditions(Linkage_Controls& Form)
 {
     Trap_Errors("Get_Initial_Conditions", [&] {
-        std::array<std::string, 3> texts;
-        for (int i = 0; i < 3; ++i) texts[i] = Text_Of(Form.txt_Initial[i]);
-        Initial_Outcome out = Apply_Initial_Conditions(texts);
+        std::array<Entry, 3> entries;
+        for (int i = 0; i < 3; ++i) entries[i] = Entry_Of(Form.txt_Initial[i]);
+        // One position: the crank angle comes from the box that shows it, where the screen has one.
+        if (store().Calc_Type == 1 && Form.txt_Initial[5]) entries[0] = Entry_Of(Form.txt_Initial[5]);
+        Initial_Outcome out = Apply_Initial_Conditions(entries);
         for (int i = 0; i < 3; ++i)
             if (out.restore[i]) Set_Text(Form.txt_Initial[i], *out.restore[i]);
         if (out.focus_step_box) Set_Focus(Form.txt_Initial[2]);

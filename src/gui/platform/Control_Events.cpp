@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <map>
+#include <optional>
 
 #include "platform/Combo_Box.h"
 #include "platform/Mouse_Pointer.h"
@@ -78,6 +79,9 @@ public:
     // The text the box held when the program last wrote it or it was last committed.
     bool tracks_commits = false;
     QString committed;
+    // The text the program last wrote into the box; none once an entry was taken from the box.
+    bool tracks_writes = false;
+    std::optional<QString> written;
 
 private:
     // A box that came up while the focus left for a button took the release of the press that
@@ -207,9 +211,40 @@ void On_Enter(Screen& s, QWidget* control, Handler h)
     Control_Filter::Of(control)->enter.push_back(guarded);
 }
 
+void Track_Entry(QLineEdit* box)
+{
+    Control_Filter* filter = Control_Filter::Of(box);
+    if (filter->tracks_writes) return;
+    filter->tracks_writes = true;
+    filter->written = box->text();
+    // A text set by code leaves the box unmodified; typing marks it until code writes it again.
+    QObject::connect(box, &QLineEdit::textChanged, filter, [filter, box](const QString& text) {
+        if (!box->isModified()) filter->written = text;
+    });
+}
+
+std::optional<std::string> Box_Entry(QLineEdit* box)
+{
+    // Code that writes the text the box already holds raises no change, but does unmark the box.
+    if (!box->isModified()) return std::nullopt;
+    Control_Filter* filter = Control_Filter::Of(box);
+    if (filter->written && box->text() == *filter->written) return std::nullopt;
+    // The model takes the entry: the program's text, typed again later, is an entry too.
+    filter->written.reset();
+    return box->text().toStdString();
+}
+
+void Enter_Text(QLineEdit* box, const std::string& text)
+{
+    box->setText(QString::fromStdString(text));
+    box->setModified(true);
+    Control_Filter::Of(box)->written.reset();
+}
+
 void On_Commit(Screen& s, QLineEdit* box, std::function<void(bool)> h)
 {
     Control_Filter* filter = Control_Filter::Of(box);
+    Track_Entry(box);
     if (!filter->tracks_commits) {
         filter->tracks_commits = true;
         filter->committed = box->text();
@@ -218,11 +253,12 @@ void On_Commit(Screen& s, QLineEdit* box, std::function<void(bool)> h)
             if (!box->isModified()) filter->committed = text;
         });
     }
+    // The box stays marked as typed after its commit: a commit need not read every box it
+    // marks, and a later reading still takes what was typed.
     Handler commit = Guarded(s, [filter, box, h = std::move(h)] {
         const QString text = box->text();
         const bool changed = Val(text.toStdString()) != Val(filter->committed.toStdString());
         filter->committed = text;
-        box->setModified(false);
         h(changed);
     });
     filter->enter.push_back(commit);

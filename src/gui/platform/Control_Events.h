@@ -8,6 +8,8 @@
 // - Enter is handled per control; buttons press on Enter when focused, none is a default.
 #pragma once
 #include <functional>
+#include <optional>
+#include <string>
 
 class QAction;
 class QCheckBox;
@@ -53,6 +55,13 @@ void On_Enter(Screen& s, QWidget* control, Handler h);
 // whether the user changed the number since the program last wrote the box or it was last
 // committed (a number typed anew in another form, "2.50" for "2.5", is no change).
 void On_Commit(Screen& s, QLineEdit* box, std::function<void(bool changed)> h);
+// What the user entered in a box: nothing while it still shows the text the program last wrote
+// into it, so that the model's value stands to the last digit; else the box's text. The box must
+// be tracked from before the program first writes it (On_Commit tracks its box).
+void Track_Entry(QLineEdit* box);
+std::optional<std::string> Box_Entry(QLineEdit* box);
+// Puts a text into a box as the user's entry, for a value the user chose other than by typing.
+void Enter_Text(QLineEdit* box, const std::string& text);
 // A text box (or the edit part of a combo box) selects its whole text whenever it receives
 // the focus, also by a mouse click.
 void Select_All_On_Focus(QWidget* control);

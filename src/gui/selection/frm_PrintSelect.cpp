@@ -320,6 +320,12 @@ void frm_PrintSelect::cmb_Step_Click()
     s.Print_Step = s.FFT_Variable ? int16_t(1) : Whole_Number(*cmb_Step);
 }
 
+void frm_PrintSelect::Show_Print_Step()
+{
+    auto quiet = Suspend_Events();
+    cmb_Step->Set_Text(std::to_string(store().Print_Step));
+}
+
 void frm_PrintSelect::cmd_Done_Click()
 {
     Model_Store& s = store();

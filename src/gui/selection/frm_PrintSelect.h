@@ -45,6 +45,8 @@ public:
     void cmd_Clear_Click(int16_t Slot);
     void cmb_Decimal_Click();
     void cmb_Step_Click();
+    // The model's print step in the step box (a model read from a file brings its own).
+    void Show_Print_Step();
     void cmd_Done_Click();
     void cmd_Cancel_Click();
     void mnu_Help_Click();

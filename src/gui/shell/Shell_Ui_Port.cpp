@@ -4,8 +4,10 @@
 #include "dynamics/frm_MassProp.h"
 #include "platform/Message_Box.h"
 #include "platform/Screen.h"
+#include "selection/frm_PrintSelect.h"
 #include "shell/frm_HomeScreen.h"
 #include "shell/frm_Inputnew.h"
+#include "shell/mod_Animate_Screen.h"
 #include "shell/mod_Common.h"
 
 int Shell_Ui_Port::Msg_Box(const std::string& prompt, int style) { return qt_port().Msg_Box(prompt, style); }
@@ -18,6 +20,8 @@ void Shell_Ui_Port::Model_Was_Read()
 {
     Form<frm_Inputnew>().Fill_From_Model();
     Form<frm_MassProp>().Fill_From_Model();
+    Show_Animation_Settings(Animation_Screen());
+    Form<frm_PrintSelect>().Show_Print_Step();
     Check_mnu_Units(Form<frm_HomeScreen>(), store().Unit_System);
     Update_Status();
     Set_Home_Buttons();

@@ -301,8 +301,8 @@ void frm_Animate::Picture1_MouseMove(int Button, int Shift, float X, float Y)
     const int16_t step = Drag_Reference_Step(Step_Shown);
     if (step < 0) return;
     const Coupler_Point p = Coupler_Point_From_Mouse(step, X, Y);
-    txt_Linkout[7]->setText(Q_Text(Plain(p.distance)));
-    txt_Linkout[8]->setText(Q_Text(Plain(p.angle)));
+    Enter_Text(txt_Linkout[7], Plain(p.distance));
+    Enter_Text(txt_Linkout[8], Plain(p.angle));
     Get_Linkage_Geometry(*this);
     // The point stays under the pointer only while the picture keeps its scale and its step.
     Window_Held = true;

@@ -343,6 +343,7 @@ void Set_Home_Buttons()
 void Reset_Model()
 {
     Reset_Model_Store();
+    Show_Animation_Settings(Animation_Screen());
     Set_Home_Buttons();
     Update_Status();
 }

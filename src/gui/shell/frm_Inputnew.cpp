@@ -52,10 +52,10 @@ QLabel* Panel(QWidget* parent, const char* text, int x, int y, int w)
     return p;
 }
 
-std::array<std::string, 6> Initial_Texts(const Linkage_Controls& S)
+std::array<Entry, 6> Initial_Entries(const Linkage_Controls& S)
 {
-    std::array<std::string, 6> t;
-    for (int i = 0; i < 6; ++i) t[i] = S.txt_Initial[i]->text().toStdString();
+    std::array<Entry, 6> t;
+    for (int i = 0; i < 6; ++i) t[i] = Box_Entry(S.txt_Initial[i]);
     return t;
 }
 }  // namespace
@@ -277,7 +277,7 @@ void frm_Inputnew::Calctype_Click()
         for (int i = 0; i < 3; ++i) lbl_Unit[i]->setText(QString::fromStdString(view.Unit));
     if (s.Calc_Type == 2) {
         txt_Initial[3]->setText(QString::fromStdString(Plain(s.Omega_Zero)));
-        txt_Initial[4]->setText(QString::fromStdString(Plain(s.Step_Alpha2)));
+        txt_Initial[4]->setText(QString::fromStdString(Plain(s.Alpha_Zero)));
         txt_Initial[5]->setText(QString::fromStdString(Plain(s.Theta_Zero)));
     }
     if (s.Calc_Type == 3) {
@@ -304,8 +304,10 @@ void frm_Inputnew::Calctype_Click()
 
 void frm_Inputnew::Circuit_Click()
 {
+    // Switched on by the screen to show the model's circuit: nothing is read.
+    if (Activating) return;
     Get_Linkage_Geometry(*this);
-    if (!Activating) Calculate();
+    Calculate();
 }
 
 void frm_Inputnew::Linkout_Commit(bool changed)
@@ -396,7 +398,7 @@ bool frm_Inputnew::AngleStepDone(int16_t& answer)
 {
     bool ran = false;
     Trap_Errors("frm_Input.AngleStepDone", [&] {
-        if (!Angle_Step_Count(Initial_Texts(*this))) return;
+        if (!Angle_Step_Count(Initial_Entries(*this))) return;
         Finish_Calculation(answer);
         ran = true;  // not when the run raised
     });
@@ -405,7 +407,7 @@ bool frm_Inputnew::AngleStepDone(int16_t& answer)
 
 bool frm_Inputnew::TimeStepDone(int16_t& answer)
 {
-    if (!Time_Step_Count(Initial_Texts(*this))) return false;
+    if (!Time_Step_Count(Initial_Entries(*this))) return false;
     Finish_Calculation(answer);
     return true;
 }
@@ -466,16 +468,11 @@ void frm_Inputnew::Help(const char* path, const char* error_name)
 
 void frm_Inputnew::Fill_From_Model()
 {
-    // Filling is not a user's click: the options switched on here must not recalculate.
+    // Filling is not a user's click: the options switched on here read no box and recalculate nothing.
     const bool was_activating = Activating;
     Activating = true;
     const Model_Store& s = store();
-    const std::string texts[9] = {FNRoundStr(s.Link1_Length, 3),        FNRoundStr(s.Link2_Length, 3),
-                                  FNRoundStr(s.Link3_Length, 3),        FNRoundStr(s.Link4_Length, 3),
-                                  FNRoundStr(s.Link5_Length, 3),        Needed_Digits_Str(s.Gear_Ratio),
-                                  Needed_Digits_Str(s.Phase_Angle_Deg), FNRoundStr(s.Coupler_Dist, 3),
-                                  FNRoundStr(s.Coupler_Angle_Deg, 2)};
-    for (int i = 0; i < 9; ++i) txt_Linkout[i]->setText(QString::fromStdString(texts[i]));
+    Put_Linkage_Geometry(*this);
     txt_Initial[0]->setText(QString::fromStdString(s.Min_Theta_Text));
     txt_Initial[1]->setText(QString::fromStdString(s.Max_Theta_Text));
     txt_Initial[2]->setText(QString::fromStdString(s.Delta_Theta_Text));

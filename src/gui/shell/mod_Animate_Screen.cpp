@@ -11,6 +11,7 @@
 #include "model/Mod_Main.h"
 #include "model/mod_Data_Screen.h"
 #include "platform/Picture_Box.h"
+#include "runtime/Number_Text.h"
 #include "runtime/Report_Error.h"
 #include "shell/mod_Animate.h"
 #include "shell/mod_Common.h"
@@ -85,6 +86,15 @@ void Set_Up_Speed_Bar(QScrollBar& bar)
 }
 
 void Show_Anim_Speed(QScrollBar& bar) { bar.setValue(32767 - store().Anim_Speed); }
+
+void Show_Animation_Settings(Animation_Controls& anim)
+{
+    const Model_Store& s = store();
+    if (anim.hsc_speed) Show_Anim_Speed(*anim.hsc_speed);
+    if (anim.txt_Cycles) anim.txt_Cycles->setText(QString::fromStdString(Str(static_cast<int>(s.Anim_Cycles))));
+    if (anim.chk_Showlinks) anim.chk_Showlinks->setChecked(s.Hide_Links != "Y" && s.Hide_Links != "y");
+    if (anim.chk_Trace) anim.chk_Trace->setChecked(s.Trace_Option == "Y" || s.Trace_Option == "y");
+}
 
 void Check_Parameters(Animation_Role& anim)
 {

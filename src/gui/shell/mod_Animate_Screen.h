@@ -54,6 +54,9 @@ private:
 void Set_Up_Speed_Bar(QScrollBar& bar);
 // The position `Anim_Speed` gives the bar (the right end is the fastest).
 void Show_Anim_Speed(QScrollBar& bar);
+// The model's animation settings (speed, cycles, links, trace) on the animation screen's
+// controls, from which every drawing reads them back.
+void Show_Animation_Settings(Animation_Controls& anim);
 
 void Check_Parameters(Animation_Role& anim);
 void Animate_Setup(Linkage_Controls& S);

@@ -65,7 +65,6 @@ TEST_F(Input_Transfer, OnePositionChangesOnlyThetaZero)
     const Model_Store before = store();
     Initial_Outcome out = Apply_Initial_Conditions({"45", "x", "-3"});
     EXPECT_EQ(store().Theta_Zero, 45.0f);
-    EXPECT_EQ(out.restore[0], "45");
     EXPECT_FALSE(out.stopped);
     EXPECT_EQ(out.relabel, 0);
     EXPECT_EQ(store().Min_Theta, before.Min_Theta);
@@ -86,23 +85,28 @@ TEST_F(Input_Transfer, BoxTextsRoundTripThroughTheModelInMillimetres)
     EXPECT_EQ(t[6], "12.34");
     EXPECT_EQ(t[8], "30.00");
 
-    // The ratio and phase boxes show the digits a value needs (six at most), and a reading of
-    // the boxes as shown keeps each value to its last bit.
+    // A box left as shown gives no entry, and the model keeps every value to its last bit,
+    // however few digits the box shows; an entry is read as typed.
     Model_Store& s = store();
-    const float values[] = {0.425f, 0.75f, 1.0f / 3.0f, 2.25f, -3.0f};
-    const char* const shown[] = {"0.425", "0.75", "0.333333", "2.25", "-3.0"};
-    for (int k = 0; k < 5; ++k) {
-        s.Gear_Ratio = values[k];
-        s.Phase_Angle_Deg = values[k] * 10;
-        t = Linkage_Geometry_Texts();
-        EXPECT_EQ(t[5], shown[k]);
-        Apply_Linkage_Geometry(t, true, false);
-        EXPECT_EQ(s.Gear_Ratio, values[k]);
-        EXPECT_EQ(s.Phase_Angle_Deg, values[k] * 10);
-    }
-    t[5] = "0.333333";  // typed by the user: read as typed
-    Apply_Linkage_Geometry(t, true, false);
+    s.Link2_Length = 0.01234f;
+    s.Link3_Length = 1.0f / 3;
+    s.Coupler_Dist = 0.0123457f;
+    s.Coupler_Angle_Deg = 12.345f;
+    s.Gear_Ratio = 1.0f / 3;
+    s.Phase_Angle_Deg = -0.425f;
+    Load_Link_Lengths();
+    t = Linkage_Geometry_Texts();
+    EXPECT_EQ(t[5], "0.333333");
+    const Model_Store before = s;
+    Apply_Linkage_Geometry({}, true, false);
+    for (int k = 0; k <= 5; ++k) EXPECT_EQ(s.Link_Lengths(k), before.Link_Lengths(k));
+    EXPECT_EQ(s.Coupler_Angle_Deg, 12.345f);
+    EXPECT_EQ(s.Gear_Ratio, 1.0f / 3);
+    EXPECT_EQ(s.Phase_Angle_Deg, -0.425f);
+    Apply_Linkage_Geometry({std::nullopt, "12.34", {}, {}, {}, "0.333333"}, true, false);
     EXPECT_EQ(s.Gear_Ratio, 0.333333f);
+    EXPECT_EQ(s.Link2_Length, static_cast<float>(12.34f / 1000.0));
+    EXPECT_EQ(s.Link3_Length, 1.0f / 3);
 }
 
 TEST_F(Input_Transfer, ANumberBeyondSinglePrecisionOverflowsAndStopsTheReading)

@@ -244,8 +244,11 @@ private slots:
     void a_committed_link_box_waits_for_recalc_and_marks_the_design_number()
     {
         Scripted_User user;
-        Calculate();
         Model_Store& s = store();
+        s.Link2_Length = 1.0f / 3;  // more digits than the boxes show
+        Angle_From_Degrees(s.Coupler_Angle_Deg = 12.345f, s.Coupler_Angle, s.Coupler_Angle_Text);
+        Load_Link_Lengths();
+        Calculate();
         s.Design_Number = 7;
         frm_Animate& f = Open();
         const float coupler = s.Link3_Length + 0.25f;
@@ -254,6 +257,7 @@ private slots:
         f.txt_Linkout[2]->setFocus();
         QTest::keyClick(f.txt_Linkout[2], Qt::Key_Return);
         QVERIFY(s.Calc_Done && s.Dynamics_Done && s.Flywheel_Done && s.FFT_Done);
+        QVERIFY(s.Link2_Length == 1.0f / 3 && s.Coupler_Angle_Deg == 12.345f);  // and every value
         // Changed, it withdraws them all: none is shown, offered or drawn until Recalc.
         f.txt_Linkout[2]->selectAll();
         QTest::keyClicks(f.txt_Linkout[2], QString::number(coupler));

@@ -161,9 +161,13 @@ private slots:
         s.Force_Point3_Dist = 1.25f;
         s.Link_CG(4, 1) = static_cast<float>(1080 * Deg_To_Rad);
         const float angle = s.Link_CG(4, 1);
-        // More digits than the six a mass or inertia box shows: a Solve without an edit keeps them.
+        // More digits than a box shows: a Solve without an edit keeps every one of them.
         s.Link_Mass(2) = 0.1234567f;
         s.Link_Inertia(3) = 1.2345678e-5f;
+        s.Link_CG(2, 0) = 1 / 60.0f;
+        s.Link_CG(2, 1) = 0.3f;
+        s.Force_Point4_Dist = 0.00333f;
+        s.Ext_Torque(3) = 1 / 3.0f;
         Open_Screen();
         frm_MassProp& f = Mass();
         QCOMPARE(f.txt_DistCG[3]->text() + " " + f.txt_DistP[3]->text() + " " + f.txt_AngCG[4]->text(),
@@ -174,8 +178,13 @@ private slots:
         QCOMPARE(s.Link_CG(3, 0), 2.5f);
         QCOMPARE(s.Force_Point3_Dist, 1.25f);
         QVERIFY(s.Link_Mass(2) == 0.1234567f && s.Link_Inertia(3) == 1.2345678e-5f);  // exact, not fuzzy
-        QVERIFY(std::fabs(s.Link_CG(4, 1) - angle) < 1e-5f);
+        QVERIFY(s.Link_CG(4, 1) == angle && s.Link_CG(2, 0) == 1 / 60.0f && s.Link_CG(2, 1) == 0.3f);
+        QVERIFY(s.Force_Point4_Dist == 0.00333f && s.Ext_Torque(3) == 1 / 3.0f);
         QVERIFY(s.Dynamics_Done);
+        // Only a box the user typed into is read from its text.
+        Type(f.txt_DistCG[2], "16.5");
+        Click(f.cmd_Solve);
+        QVERIFY(s.Link_CG(2, 0) == static_cast<float>(16.5 / 1000.0) && s.Link_CG(2, 1) == 0.3f);
     }
 
     void solve_stores_angles_in_radians_and_derives_the_force_components()

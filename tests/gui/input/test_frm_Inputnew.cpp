@@ -9,6 +9,7 @@
 #include "model/Mod_Main.h"
 #include "model/mod_Data.h"
 #include "platform/Message_Box.h"
+#include "shell/Shell_Test_Support.h"
 #include "shell/Shell_Ui_Port.h"
 #include "shell/Formsubs_Screen.h"
 #include "shell/frm_Animate.h"
@@ -272,6 +273,11 @@ private slots:
         QCOMPARE(store().Step_Number, int16_t(1));
         QCOMPARE(store().Theta_Data(0, 0), 45.0f);
         QVERIFY(f.cmd_Done->isEnabled() && !f.cmd_Animate->isEnabled() && !f.cmd_Step->isEnabled());
+        // The crank angle box committed again as it stands: the angle and its results stay.
+        f.txt_Initial[5]->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(f.txt_Initial[5], Qt::Key_Return);
+        QCOMPARE(store().Theta_Zero, 45.0f);
+        QVERIFY(store().Calc_Done);
     }
 
     void a_run_broken_off_or_a_changed_box_offers_no_results()
@@ -521,8 +527,10 @@ private slots:
     {
         Scripted_User user;
         frm_Inputnew& f = Screen_();
-        f.txt_Initial[0]->setText("90");
-        f.txt_Initial[1]->setText("90");
+        for (QLineEdit* box : {f.txt_Initial[0], f.txt_Initial[1]}) {  // typed, not yet committed
+            box->selectAll();
+            QTest::keyClicks(box, "90");
+        }
         user.Answer(Msg::Ans_Ok);
         f.txt_Initial[1]->setFocus(Qt::MouseFocusReason);
         QTest::keyClick(f.txt_Initial[1], Qt::Key_Return);
@@ -610,21 +618,45 @@ private slots:
         QVERIFY(s.Model_Saved);  // the circuit option did not recalculate
         QVERIFY(!f.isVisible());
 
-        // A model read, a visit and Calculate keep the ratio and the phase to their last bit.
+        // A crossed model read in metres, centimetres or millimetres, a visit and Calculate keep
+        // every value to its last bit, however few digits its box shows.
         Scripted_User user;
-        s.Link1_Length = 2.5f;  // a linkage that assembles at every ratio
-        s.Calc_Type = 3;
-        Load_Link_Lengths();
-        for (float v : {0.425f, 0.75f, 1.0f / 3, 2.25f, -3.0f}) {
-            s.Gear_Ratio = v;
-            s.Phase_Angle_Deg = v * 10;
+        for (int16_t units : {3, 4, 5}) {
+            Fresh_Model(units);  // a new store
+            Model_Store& m = store();
+            Put_Awkward_Crossed_Linkage();
+            m.Calc_Type = 2;
+            m.Alpha_Zero = 2.5f;
+            m.Theta_Zero = 1e-5f;
             ui().Model_Was_Read();
+            float lengths[6];
+            for (int k = 0; k <= 5; ++k) lengths[k] = m.Link_Lengths(k);
             Open_Screen();
+            QCOMPARE(f.txt_Initial[4]->text(), QString("2.5"));
+            QCOMPARE(f.lbl_Units[0]->text(), QString::fromStdString(m.Unit_Label(6)));
             QTest::mouseClick(f.cmd_Calc, Qt::LeftButton);
-            QVERIFY(s.Calc_Done);
-            QVERIFY(s.Gear_Ratio == v && s.Phase_Angle_Deg == v * 10);  // exactly, not fuzzily
+            QVERIFY(m.Calc_Done && m.Circuit == 2);
+            for (int k = 0; k <= 5; ++k) QVERIFY(m.Link_Lengths(k) == lengths[k]);  // exactly
+            QVERIFY(m.Coupler_Angle_Deg == -12.345f && m.Gear_Ratio == 1.0f / 3 && m.Phase_Angle_Deg == -0.425f);
+            QVERIFY(m.Alpha_Zero == 2.5f && m.Theta_Zero == 1e-5f);
+            // A box typed into is read as typed, the others still keep their values.
+            const int factor = Length_Display_Factor();
+            const QString text = QString::number(0.03 * factor);
+            const float typed = text.toFloat();
+            Type(f.txt_Linkout[1], text);
+            QTest::mouseClick(f.cmd_Calc, Qt::LeftButton);
+            QVERIFY(m.Link2_Length == (factor == 1 ? typed : static_cast<float>(typed / double(factor))));
+            QVERIFY(m.Link5_Length == 0.01234f && m.Coupler_Dist == 0.0123457f);
             f.Hide();
         }
+        // New after a crossed model: the defaults, whatever the units.
+        store().Circuit = 2;
+        ui().Model_Was_Read();
+        Reset_Model();
+        Start_Up_Initial_Conditions();
+        f.Fill_From_Model();
+        QCOMPARE(store().Link1_Length, 2.5f);
+        QVERIFY(f.opt_OpenCross[0]->isChecked());
     }
 };
 

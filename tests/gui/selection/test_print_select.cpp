@@ -199,6 +199,15 @@ private slots:
         QCOMPARE(Cell(grid(), 10, 2), std::string(""));
         QVERIFY(user.boxes.empty());
 
+        // A model read brings its own print step, which a listing keeps.
+        store().Print_Step = 7;
+        ui().Model_Was_Read();
+        store().Calc_Done = true;
+        Open_Print_Select();
+        QCOMPARE(ps().cmb_Step->Text(), std::string("7"));
+        Double_Click_Preset(0);
+        QCOMPARE(store().Print_Step, int16_t(7));
+
         // The grid's Back returns to the selection; its Next marks the lists for a refill.
         Later([this] { QVERIFY(ps().isVisible()); ps().cmd_Cancel->click(); });
         grid_screen().cmd_Reprint->click();

@@ -92,3 +92,21 @@ inline void Write_Store_To(const std::string& path, const std::function<void()>&
     QVERIFY(Writefile(out));
     Replace_File_Contents(path, out.str());
 }
+
+// A crossed linkage whose every link-data value has more digits than its box shows (lengths in
+// metres, as every system but inches and feet keeps them); it assembles at every crank angle.
+inline void Put_Awkward_Crossed_Linkage()
+{
+    Model_Store& s = store();
+    s.Link1_Length = 0.0635f;
+    s.Link2_Length = 0.0254f;
+    s.Link3_Length = 0.0712345f;
+    s.Link4_Length = 0.19f / 3;
+    s.Link5_Length = 0.01234f;
+    s.Coupler_Dist = 0.0123457f;
+    s.Coupler_Angle_Deg = -12.345f;
+    s.Gear_Ratio = 1.0f / 3;
+    s.Phase_Angle_Deg = -0.425f;
+    s.Circuit = 2;
+    Load_Link_Lengths();
+}

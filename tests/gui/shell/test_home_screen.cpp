@@ -9,6 +9,9 @@
 #include "Shell_Test_Support.h"
 #include "runtime/Runtime_Error.h"
 #include "platform/Picture_Box.h"
+#include "dynamics/frm_MassProp.h"
+#include "model/Mod_VastrelW.h"
+#include "shell/frm_Animate.h"
 #include "shell/frm_Inputnew.h"
 #include "shell/frm_Quit.h"
 #include "support/Scripted_User.h"
@@ -232,6 +235,92 @@ private slots:
         QCOMPARE(user.file_requests.size(), size_t(3));
         QCOMPARE(user.file_requests.back().file_name, path);
         QVERIFY(user.All_Used());
+    }
+
+    // An awkward crossed time-steps model in centimetres, opened, taken through the input,
+    // animation and dynamics screens with no edit, and saved: the file is the one opened, but
+    // for the model name.
+    void a_model_through_every_screen_is_saved_as_it_was_opened()
+    {
+        Scripted_User user;
+        Start_To_Home();
+        Model_Store& s = store();
+        s.Unit_System = 4;
+        int16_t labels = 18;
+        Set_Unit_Labels(s.Unit_System, s.Unit_Label, labels);
+        Set_Decimals(s.Unit_System);
+        Put_Awkward_Crossed_Linkage();
+        s.Calc_Type = 2;
+        s.Start_Time = 0.425f;
+        s.End_Time = 12.345f;
+        s.Delta_Time = 0.0123457f;
+        s.Min_Theta_Text = Str(s.Start_Time);
+        s.Max_Theta_Text = Str(s.End_Time);
+        s.Delta_Theta_Text = Str(s.Delta_Time);
+        s.Theta_Zero = -100.0f / 3;
+        s.Omega_Zero = 12.345f;
+        s.Alpha_Zero = 0.425f;
+        s.Trace_Option = s.Hide_Links = s.Step_Flag = "Y";
+        s.Reserved_Flag_1 = "N";  // as the input screen leaves it
+        s.Anim_Speed = 5000;
+        s.Anim_Cycles = 7;
+        s.Print_Step = 7;
+        const float awkward[] = {0.425f, 1.0f / 3, 12.345f, 123456.7f, 1e-5f, -0.3f, 0.00333f, 0.0166667f};
+        for (int i = 2; i <= 5; ++i) {
+            s.Link_Mass(i) = awkward[i - 2];
+            s.Link_Inertia(i) = awkward[i + 2];
+            s.Link_CG(i, 0) = awkward[i + 2] * 1000;
+            s.Link_CG(i, 1) = -awkward[i - 2];
+        }
+        for (int i = 3; i <= 4; ++i) {
+            s.Ext_Force_Mag(i) = awkward[i];
+            s.Ext_Force_Angle(i) = -awkward[i - 1];
+            s.Ext_Torque(i) = awkward[i + 3];
+        }
+        s.Force_Point3_Dist = 0.00333f;
+        s.Force_Point4_Dist = 0.0123457f;
+        s.Force_Point3_Angle = 12.345f;
+        s.Force_Point4_Angle = -1.0f / 3;
+        s.Friction_3 = 0.0425f;
+        s.Friction_4 = 0.425f;
+        Check_Grashof();
+        const std::string opened = Path("awkward.vsr"), saved = Path("saved.vsr");
+        Write_Store_To(opened, [&] { user.Answer(Msg::Ans_Ok); });
+
+        // Open shows the input screen: Calculate, Next to the animation screen, Next there.
+        Later([] {
+            frm_Inputnew& input = Form<frm_Inputnew>();
+            input.cmd_Calc->click();
+            Later([] { Form<frm_Animate>().cmd_Done->click(); });
+            input.cmd_Done->click();
+        });
+        user.Choose_File(opened).Answer(Msg::Ans_Ok);
+        home().mnu_Open->trigger();
+        QVERIFY(s.Calc_Done);
+        home().cmd_Dynamics->click();
+        frm_MassProp& dynamics = Form<frm_MassProp>();
+        dynamics.cmd_Solve->click();
+        QVERIFY(s.Dynamics_Done);
+        dynamics.cmd_Done->click();
+        Visit_Input([](frm_Inputnew& input) {
+            input.cmd_Calc->click();
+            input.cmd_Cancel->click();
+        });
+        user.Choose_File(saved).Answer(Msg::Ans_Ok);
+        home().mnu_Saveas->trigger();
+        QVERIFY(user.All_Used());
+
+        auto lines = [](const std::string& path) {
+            QFile file(QString::fromStdString(path));
+            file.open(QIODevice::ReadOnly);
+            return QString::fromUtf8(file.readAll()).split("\r\n");
+        };
+        const QStringList before = lines(opened), after = lines(saved);
+        QCOMPARE(after.size(), before.size());
+        QStringList changed;
+        for (int i = 0; i < before.size(); ++i)
+            if (after[i] != before[i]) changed << QString::number(i + 1) + ": " + before[i] + " -> " + after[i];
+        QCOMPARE(changed.join("; "), "3: \"Model_1\" -> \"awkward\"");
     }
 
     // The extension is added to a name whose last dot begins something else, and the question
