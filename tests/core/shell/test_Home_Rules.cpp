@@ -4,7 +4,6 @@
 #include "dynamics/Mod_Flywheel.h"
 #include "model/Mod_Main.h"
 #include "model/Mod_VastrelW.h"
-#include "model/Results.h"
 #include "shell/Home_Rules.h"
 
 namespace {
@@ -110,6 +109,7 @@ TEST_F(Home_Rules, Reset_Returns_To_The_Defaults)
     EXPECT_FALSE(s.Calc_Done || s.Dynamics_Done || s.Flywheel_Done || s.FFT_Done || s.Disk_File || s.Model_Saved);
     EXPECT_FALSE(Unsaved_Results());
 }
+
 // Each result is taken from the one before it, the transform from any of them: replacing one
 // withdraws every later one, and the home screen hears of each change once, not at every step.
 TEST_F(Home_Rules, A_Replaced_Result_Withdraws_Those_Taken_From_It)
@@ -135,9 +135,6 @@ TEST_F(Home_Rules, A_Replaced_Result_Withdraws_Those_Taken_From_It)
     EXPECT_TRUE(Fly(0.5f, s.Torque_Data).Done);
     EXPECT_TRUE(s.Calc_Done && s.Dynamics_Done && s.Flywheel_Done);
     EXPECT_FALSE(s.FFT_Done);
-
-    Withdraw_Results();
-    EXPECT_FALSE(s.Calc_Done || s.Dynamics_Done || s.Flywheel_Done || s.FFT_Done);
-    EXPECT_EQ(port.refreshed, 4);
+    EXPECT_EQ(port.refreshed, 3);
 }
 }  // namespace

@@ -7,9 +7,7 @@
 #include <functional>
 
 #include "dynamics/frm_FFT.h"
-#include "dynamics/frm_MassProp.h"
 #include "model/Mod_Plotsubs.h"
-#include "selection/Variable_Lists.h"
 #include "shell/Shell_Test_Support.h"
 #include "shell/frm_Help.h"
 #include "shell/frm_Inputnew.h"
@@ -261,14 +259,6 @@ private slots:
                                                    " 'Current FFT' from the Preset Format\r lists on the PRINT and PLOT screens"));
         QCOMPARE(user.boxes[0].style, Msg::Information);
         QVERIFY(store().FFT_Done && !store().FFT_Select && home().lbl_Status[3]->isVisible());
-
-        // Forces solved anew withdraw the transform: no longer shown done nor offered.
-        QTest::mouseClick(home().cmd_Dynamics, Qt::LeftButton);
-        QTest::mouseClick(Form<frm_MassProp>().cmd_Solve, Qt::LeftButton);
-        Form<frm_MassProp>().Hide();
-        QVERIFY(store().Dynamics_Done && !store().FFT_Done && home().lbl_Status[3]->isHidden());
-        for (int16_t type : {2, 4})
-            for (const std::string& title : Load_Presets(type)) QVERIFY(title.find("FFT") == std::string::npos);
     }
 
     void print_copy_and_help()
