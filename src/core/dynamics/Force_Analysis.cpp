@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/Mod_Numeric.h"
+#include "model/Results.h"
 #include "model/Mod_VastrelW.h"
 #include "runtime/Number_Text.h"
 #include "runtime/Report_Error.h"
@@ -263,8 +264,7 @@ void Solve_Steps(Link_Float& Link_Mass, Link_Float& Link_Inertia, Link_CG_Array&
             Scale_Accelerations(static_cast<int16_t>(i), k_u, 5, 8);
         }
     }
-    s.Dynamics_Done = true;
-    s.Flywheel_Done = false;
+    Result_Replaced(Result::Forces);
 }
 }  // namespace
 

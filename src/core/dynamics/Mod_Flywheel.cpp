@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/Mod_Numeric.h"
+#include "model/Results.h"
 #include "runtime/Number_Text.h"
 #include "runtime/Print_Writer.h"
 #include "runtime/Report_Error.h"
@@ -121,7 +122,7 @@ Fly_Result Fly(float Cf, Torque_Array& Torque_Data)
         for (int i = 0; i <= N; ++i) s.Flywheel_Torque(i) = smoothed[static_cast<size_t>(i)];
         r.Done = true;
     });
-    store().Flywheel_Done = r.Done;
+    Result_Replaced(Result::Flywheel, r.Done);
     return r;
 }
 

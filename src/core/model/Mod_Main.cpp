@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "model/Mod_Examples.h"
+#include "model/Results.h"
 #include "runtime/Number_Text.h"
 
 namespace {
@@ -33,9 +34,7 @@ void Initialize()
     constexpr double Deg_To_Rad = 0.017453292522222223;
     Model_Store& s = store();
     s.Reset_Selections = true;
-    s.Calc_Done = false;
-    s.Dynamics_Done = false;
-    s.Flywheel_Done = false;
+    Withdraw_Results();
     s.Design_Number = 1;
 
     s.Omega_Zero = 10;

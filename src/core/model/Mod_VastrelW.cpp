@@ -6,6 +6,7 @@
 
 #include "model/Mod_Main.h"
 #include "model/Mod_Numeric.h"
+#include "model/Results.h"
 #include "runtime/Number_Text.h"
 #include "runtime/Report_Error.h"
 #include "runtime/Ui_Port.h"
@@ -256,9 +257,7 @@ void Solve_Step(int i, int16_t& Choice)
         Scale_Accelerations(step, factor, 0, 3);
     }
 
-    s.Calc_Done = true;
-    s.Dynamics_Done = false;
-    s.Flywheel_Done = false;
+    Result_Replaced(Result::Motion);
 }
 
 template <typename Table>
@@ -292,7 +291,7 @@ void Calculate_Motion(int16_t CalcType, int16_t& Choice)
     case 3: Calculate_Angle_Steps(Choice); break;
     default: break;
     }
-    s.Dynamics_Done = false;
+    Withdraw_Results(Result::Forces);
 }
 
 void Calculate_One_Position(int16_t& Choice)
@@ -306,7 +305,7 @@ void Calculate_One_Position(int16_t& Choice)
     s.Max_Theta_Text = s.Min_Theta_Text;
     s.Delta_Theta_Text = "0";
     Calculate(0, Choice);
-    if (Choice == Choice_Code::Abort) s.Calc_Done = false;
+    if (Choice == Choice_Code::Abort) Withdraw_Results();
 }
 
 void Calculate_Time_Steps(int16_t& Choice)
@@ -320,7 +319,7 @@ void Calculate_Time_Steps(int16_t& Choice)
         s.Step_Theta2 = static_cast<float>(Theta_At_Time(s.Step_Time));
         Calculate(static_cast<int16_t>(i), Choice);
         if (Choice == Choice_Code::Abort) {
-            s.Calc_Done = false;
+            Withdraw_Results();
             return;
         }
         s.Step_Time = s.Step_Time + s.Delta_Time;
@@ -341,7 +340,7 @@ void Calculate_Angle_Steps(int16_t& Choice)
         const int16_t step = static_cast<int16_t>(i);
         Calculate(step, Choice);
         if (Choice == Choice_Code::Abort) {
-            s.Calc_Done = false;
+            Withdraw_Results();
             return;
         }
         const float w = s.Step_Omega2;
@@ -362,7 +361,7 @@ void Calculate_Angle_Steps(int16_t& Choice)
         if (s.Step_Theta2 != end_angle) {
             s.Step_Theta2 = end_angle;
             Calculate(step, Choice);
-            if (Choice == Choice_Code::Abort) s.Calc_Done = false;
+            if (Choice == Choice_Code::Abort) Withdraw_Results();
         }
         return;
     }

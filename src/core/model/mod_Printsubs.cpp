@@ -5,6 +5,7 @@
 #include "model/Mod_Examples.h"
 #include "model/Mod_Main.h"
 #include "model/Mod_Numeric.h"
+#include "model/Results.h"
 #include "runtime/Number_Text.h"
 #include "runtime/Report_Error.h"
 #include "runtime/Sequential_File.h"
@@ -174,7 +175,7 @@ bool Readfile(std::istream& in)
             throw;
         }
         s.Disk_File = true;
-        s.Calc_Done = false;
+        Withdraw_Results();
         taken = true;
         ui().Model_Was_Read();
         ui().Set_Mouse_Pointer(Pointer::Default);

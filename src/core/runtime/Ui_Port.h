@@ -53,6 +53,8 @@ public:
     virtual void Show_Input_Screen() {}
     // The Grashof class shown on the input screen (created if needed, not shown).
     virtual void Set_Grashof_Caption(const std::string& /*caption*/) {}
+    // Results stood up or were withdrawn: the home screen's status and buttons follow at once.
+    virtual void Refresh_Home_Screen() {}
 };
 
 // The installed port; a silent one (default answers) until something is installed.

@@ -2,7 +2,7 @@
 
 #include "model/Mod_Examples.h"
 #include "model/Mod_Main.h"
-#include "shell/mod_Animate.h"
+#include "model/Results.h"
 
 Status_Panel::Status_Panel()
 {

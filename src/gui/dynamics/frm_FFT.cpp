@@ -7,6 +7,7 @@
 
 #include "dynamics/mod_DFT.h"
 #include "model/Mod_Main.h"
+#include "model/Results.h"
 #include "model/Mod_Plotsubs.h"
 #include "output/Report_Output.h"
 #include "platform/Control_Events.h"
@@ -121,7 +122,7 @@ void frm_FFT::Form_Activate()
     else Reset_Screen(*this, FFT_Height, FFT_Width);
     cmd_Print->setEnabled(true);
     cmd_copy->setEnabled(true);
-    s.FFT_Done = false;
+    Withdraw_Results(Result::Transform);
     cmd_Done->setEnabled(false);
     {
         auto quiet = Suspend_Events();
@@ -236,7 +237,7 @@ void frm_FFT::cmd_Calc_Click()
         s.FFT_Unit = s.Unit_Label(s.Var_Type(1));
         Set_Component(cmb_Com1->Text(), 1);
         Compute(s.Num_Steps);
-        s.FFT_Done = true;
+        Result_Replaced(Result::Transform);
         Redraw();
         ui().Set_Mouse_Pointer(Pointer::Default);
         cmd_Done->setEnabled(true);
@@ -255,7 +256,7 @@ void frm_FFT::cmb_Var1_Click()
     }
     // Sound behaviour: the cleared rows are no transform, so Next no longer offers them as one.
     Clear_Results_Shown();
-    store().FFT_Done = false;
+    Withdraw_Results(Result::Transform);
     Redraw();
     cmd_Done->setEnabled(false);
     Set_Focus(cmb_Var1);
@@ -266,7 +267,7 @@ void frm_FFT::cmd_Clear1_Click()
     auto quiet = Suspend_Events();
     cmb_Var1->Set_List_Index(-1);
     Clear_Results_Shown();
-    store().FFT_Done = false;
+    Withdraw_Results(Result::Transform);
     Redraw();
     cmd_Done->setEnabled(false);
 }
@@ -331,7 +332,7 @@ void frm_FFT::cmd_Cancel_Click()
 {
     Model_Store& s = store();
     s.FFT_Select = false;
-    s.FFT_Done = false;
+    Withdraw_Results(Result::Transform);
     Hide();
 }
 

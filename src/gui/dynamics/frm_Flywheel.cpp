@@ -8,6 +8,7 @@
 
 #include "dynamics/Mod_Flywheel.h"
 #include "model/Mod_Main.h"
+#include "model/Results.h"
 #include "model/Mod_Numeric.h"
 #include "output/Graph_Plot_Data.h"
 #include "platform/Control_Events.h"
@@ -22,7 +23,6 @@
 namespace {
 constexpr int Flywheel_Width = 11850;
 constexpr int Flywheel_Height = 8950;
-constexpr float Default_Fluctuation = 0.05f;
 // Graph-control palette numbers of the three background choices.
 constexpr int16_t Back_Palette[3] = {15, 1, 7};
 
@@ -211,8 +211,9 @@ void frm_Flywheel::txt_Fluct_Check()
         return;
     }
     MsgBox(" Coefficient of fluctuation must be between zero and one - Try .05 ", Msg::Ok_Only);
-    s.Coef_Fluctuation = Default_Fluctuation;
-    txt_Fluct->setText(Q_Text(Str(s.Coef_Fluctuation)));
+    // The last accepted coefficient stays, so the result shown stays its result.
+    Put_Flywheel_Coefficient();
+    Fluct_Changed = false;
     Set_Focus(txt_Fluct);
 }
 
@@ -247,7 +248,6 @@ void frm_Flywheel::cmd_Calc_Click()
         lbl_Torque[i]->setText(Q_Text(Plain(FNRound(values[i], 2))));
         lbl_Unit[i]->setText(Q_Text(s.Unit_Label(9)));
     }
-    s.Flywheel_Done = true;
     s.Model_Saved = false;
     Update_Status();
 }

@@ -7,6 +7,7 @@
 #include "dynamics/Force_Analysis.h"
 #include "dynamics/frm_Matrix.h"
 #include "model/Mod_Main.h"
+#include "model/Results.h"
 #include "model/Mod_Numeric.h"
 #include "platform/Control_Events.h"
 #include "platform/Design_Layout.h"
@@ -371,8 +372,7 @@ void frm_MassProp::cmd_Solve_Click()
     ui().Set_Mouse_Pointer(Pointer::Hourglass);
     if (!Store_Entries()) return;
     // The results are being replaced: they count as solved only when every step solves.
-    s.Dynamics_Done = false;
-    s.Flywheel_Done = false;
+    Withdraw_Results(Result::Forces);
     Force_Analysis(s.Link_Mass, s.Link_Inertia, s.Link_CG, s.Force_Data, s.Torque_Data);
     Form<frm_Matrix>().Fill(s.Matrix_A0, s.Matrix_B0);
     for (QPushButton* b : {cmd_Matrix, cmd_Print, cmd_copy}) b->setEnabled(true);
@@ -396,9 +396,8 @@ void frm_MassProp::cmd_Matrix_Click()
 void frm_MassProp::cmd_Done_Click()
 {
     Hide();
-    Model_Store& s = store();
-    s.Dynamics_Done = true;
-    s.Reset_Selections = true;
+    // Only Solve stands a solution up: one withdrawn since by another screen is not brought back.
+    store().Reset_Selections = true;
     Set_Home_Buttons();
 }
 

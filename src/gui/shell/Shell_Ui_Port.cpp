@@ -39,6 +39,12 @@ void Shell_Ui_Port::Show_Input_Screen()
     input.Show_Modal();
 }
 
+void Shell_Ui_Port::Refresh_Home_Screen()
+{
+    // Not yet created, it shows the results at its first activation.
+    if (Loaded<frm_HomeScreen>()) Show_Results_On_Home();
+}
+
 void Install_Shell_Port()
 {
     static Shell_Ui_Port port;

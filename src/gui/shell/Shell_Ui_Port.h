@@ -11,6 +11,7 @@ public:
     void Model_Was_Read() override;
     void Set_Grashof_Caption(const std::string& caption) override;
     void Show_Input_Screen() override;
+    void Refresh_Home_Screen() override;
 };
 
 // Installs the program's port (and the Qt port it builds on).

@@ -1,6 +1,7 @@
 #include "shell/frm_Animate.h"
 
 #include "model/Mod_Main.h"
+#include "model/Results.h"
 #include "model/Mod_VastrelW.h"
 #include "model/mod_Data_Screen.h"
 #include "platform/Control_Events.h"
@@ -153,15 +154,12 @@ void frm_Animate::Recalculate(int16_t shown)
     if (answer != Choice_Code::Abort) {
         s.Step_Number = shown;
         cmd_Step_Click();
-        s.Calc_Done = true;
-        s.Flywheel_Done = false;
-        s.FFT_Done = false;
+        Result_Replaced(Result::Motion);
         s.Disk_File = false;
         s.Model_Saved = false;
     } else {
-        s.Calc_Done = false;
+        Withdraw_Results();
     }
-    s.Dynamics_Done = false;
     s.Reset_Selections = true;
     Set_Home_Buttons();
     Update_Status();
@@ -185,7 +183,7 @@ void frm_Animate::Offer_Results(bool offered)
 void frm_Animate::Withdraw()
 {
     Offer_Results(false);
-    Withdraw_And_Update_Home();
+    Withdraw_Results();
 }
 
 void frm_Animate::Disable(bool changed)

@@ -6,6 +6,7 @@
 
 #include "dynamics/frm_FFT.h"
 #include "model/Mod_Examples.h"
+#include "model/Results.h"
 #include "dynamics/frm_Flywheel.h"
 #include "dynamics/frm_MassProp.h"
 #include "platform/Control_Events.h"
@@ -20,7 +21,6 @@
 #include "shell/frm_Disclaimer.h"
 #include "shell/frm_Inputnew.h"
 #include "shell/frm_User.h"
-#include "shell/mod_Animate.h"
 
 namespace {
 constexpr int32_t Home_Design_Width = 11850;
@@ -247,7 +247,7 @@ void frm_HomeScreen::Form_Load()
     Model_Store& s = store();
     s.Home_Height = Home_Design_Height;
     s.Home_Width = Home_Design_Width;
-    s.Calc_Done = false;
+    Withdraw_Results();
     Set_Height(Home_Design_Height);
     Set_Width(Home_Design_Width);
     double left = (Screen_Metrics::Width_Twips() - Width()) / 2.0;
@@ -266,16 +266,8 @@ void frm_HomeScreen::Activate_Home()
     else Reset_Screen(*this, Home_Design_Height, Home_Design_Width);
     s.Startup_Flag = false;
     s.Reset_Selections = true;
-    Home_Menus m = Home_Activation_Enables();
-    mnu_New->setEnabled(m.New);
-    mnu_Save->setEnabled(m.Save);
-    mnu_Saveas->setEnabled(m.Saveas);
-    mnu_CalcFFT->setEnabled(m.CalcFFT);
-    cmd_Flywheel->setEnabled(m.Flywheel);
-    // The result buttons follow the flags as the status panel does, whichever screen left them.
-    Set_Home_Buttons();
     ui().Set_Mouse_Pointer(Pointer::Default);
-    Update_Status();
+    Show_Results_On_Home();
 }
 
 void frm_HomeScreen::Close_Box() { Quit_Path(); }
@@ -323,11 +315,17 @@ void Update_Status()
     }
 }
 
-void Withdraw_And_Update_Home()
+void Show_Results_On_Home()
 {
-    Withdraw_Results();
-    Update_Status();
+    frm_HomeScreen& home = Form<frm_HomeScreen>();
+    Home_Menus m = Home_Activation_Enables();
+    home.mnu_New->setEnabled(m.New);
+    home.mnu_Save->setEnabled(m.Save);
+    home.mnu_Saveas->setEnabled(m.Saveas);
+    home.mnu_CalcFFT->setEnabled(m.CalcFFT);
+    home.cmd_Flywheel->setEnabled(m.Flywheel);
     Set_Home_Buttons();
+    Update_Status();
 }
 
 void Set_Home_Buttons()

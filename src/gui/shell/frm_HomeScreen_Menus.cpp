@@ -2,6 +2,7 @@
 #include "dynamics/frm_MassProp.h"
 #include "model/Mod_Examples.h"
 #include "model/Mod_VastrelW.h"
+#include "model/Results.h"
 #include "platform/Screen.h"
 #include "runtime/Report_Error.h"
 #include "runtime/Ui_Port.h"
@@ -9,7 +10,6 @@
 #include "shell/frm_Help.h"
 #include "shell/frm_HomeScreen.h"
 #include "shell/frm_Inputnew.h"
-#include "shell/mod_Animate.h"
 
 namespace {
 constexpr int32_t Home_Design_Width = 11850;
@@ -51,8 +51,7 @@ void frm_HomeScreen::Load_Example(bool unity)
     s.Calc_Type = 3;
     int16_t Choice = Choice_Code::Retry;
     Calculate_Angle_Steps(Choice);
-    s.Calc_Done = true;
-    s.Dynamics_Done = false;
+    Result_Replaced(Result::Motion);
     cmd_Input_Click();
     Set_Home_Buttons();
 }

@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "model/Mod_Main.h"
+#include "model/Results.h"
 #include "model/Mod_VastrelW.h"
 #include "model/mod_Data_Screen.h"
 #include "platform/Control_Events.h"
@@ -339,10 +340,10 @@ void frm_Inputnew::Calculate()
         hsc_step->setValue(0);
         Get_Initial_Conditions(*this);
         Get_Linkage_Geometry(*this);
-        s.Calc_Done = false;
+        Withdraw_Results();
         int16_t answer = 0;
         const bool ran = s.Calc_Type == 3 ? AngleStepDone(answer) : TimeStepDone(answer);
-        s.Calc_Done = ran && answer != Choice_Code::Abort;
+        Result_Replaced(Result::Motion, ran && answer != Choice_Code::Abort);
         s.Step_Number = 0;
         // A run that was refused, raised or was aborted offers nothing that needs its results.
         Offer_Results(Results_Valid());
@@ -351,7 +352,7 @@ void frm_Inputnew::Calculate()
             if (s.Calc_Type == 3) Step_Click();
             if (s.Calc_Type == 1) Reset_Click();
         }
-        s.Dynamics_Done = s.Flywheel_Done = s.FFT_Done = s.Model_Saved = s.Disk_File = false;
+        s.Model_Saved = s.Disk_File = false;
         s.Reset_Selections = true;
         hsc_step->setMaximum(Last_Drawable_Step());
         Update_Status();
@@ -364,7 +365,7 @@ void frm_Inputnew::Calculate()
 void frm_Inputnew::Withdraw()
 {
     Offer_Results(false);
-    Withdraw_And_Update_Home();
+    Withdraw_Results();
 }
 
 void frm_Inputnew::Offer_Results(bool offered)
@@ -391,7 +392,7 @@ void frm_Inputnew::Finish_Calculation(int16_t& answer)
         Put_Time_Initial_Conditions(Animation_Screen());
         for (Output_Label_Panel* panel : Output_Label_Panels()) Put_Time_Labels(*panel);
     }
-    s.Calc_Done = answer != Choice_Code::Abort;
+    Result_Replaced(Result::Motion, answer != Choice_Code::Abort);
 }
 
 bool frm_Inputnew::AngleStepDone(int16_t& answer)

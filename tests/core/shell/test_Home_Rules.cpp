@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "Fake_Ui_Port.h"
+#include "dynamics/Mod_Flywheel.h"
 #include "model/Mod_Main.h"
+#include "model/Mod_VastrelW.h"
 #include "shell/Home_Rules.h"
 
 namespace {
@@ -105,5 +108,33 @@ TEST_F(Home_Rules, Reset_Returns_To_The_Defaults)
     EXPECT_EQ(s.Theta_Data(3, 1), 0.0f);
     EXPECT_FALSE(s.Calc_Done || s.Dynamics_Done || s.Flywheel_Done || s.FFT_Done || s.Disk_File || s.Model_Saved);
     EXPECT_FALSE(Unsaved_Results());
+}
+
+// Each result is taken from the one before it, the transform from any of them: replacing one
+// withdraws every later one, and the home screen hears of each change once, not at every step.
+TEST_F(Home_Rules, A_Replaced_Result_Withdraws_Those_Taken_From_It)
+{
+    struct Refresh_Port : Fake_Ui_Port {
+        void Refresh_Home_Screen() override { ++refreshed; }
+        int refreshed = 0;
+    } port;
+    Model_Store& s = store();
+    s.Calc_Done = s.Dynamics_Done = s.Flywheel_Done = s.FFT_Done = true;
+    int16_t choice = 0;
+    Calculate_Motion(3, choice);
+    EXPECT_TRUE(s.Calc_Done);
+    EXPECT_FALSE(s.Dynamics_Done || s.Flywheel_Done || s.FFT_Done);
+    EXPECT_EQ(port.refreshed, 1);
+
+    s.FFT_Done = true;
+    Force_Analysis(s.Link_Mass, s.Link_Inertia, s.Link_CG, s.Force_Data, s.Torque_Data);
+    EXPECT_TRUE(s.Calc_Done && s.Dynamics_Done);
+    EXPECT_FALSE(s.Flywheel_Done || s.FFT_Done);
+
+    s.FFT_Done = true;  // of the flywheel torque, say
+    EXPECT_TRUE(Fly(0.5f, s.Torque_Data).Done);
+    EXPECT_TRUE(s.Calc_Done && s.Dynamics_Done && s.Flywheel_Done);
+    EXPECT_FALSE(s.FFT_Done);
+    EXPECT_EQ(port.refreshed, 3);
 }
 }  // namespace

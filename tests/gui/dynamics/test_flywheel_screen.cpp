@@ -225,9 +225,18 @@ private slots:
         QVERIFY(user.boxes.empty());
     }
 
-    void a_coefficient_out_of_bounds_is_refused_and_replaced()
+    // A refused coefficient leaves the last accepted one in the box and the model, and its
+    // result valid on the screen.
+    void a_coefficient_out_of_bounds_is_refused_and_the_last_one_kept()
     {
         Model_Store& s = store();
+        {
+            Scripted_User user;
+            Type(fly().txt_Fluct, "0.2", Qt::Key_Return);
+        }
+        QVERIFY(s.Flywheel_Done);
+        const QString tmax = fly().lbl_Torque[1]->text();
+        const auto torque = s.Flywheel_Torque;
         // Committed by Enter or by leaving the box; the last two would overflow a float, and the
         // leading-number reading itself.
         int k = 0;
@@ -238,17 +247,15 @@ private slots:
             QCOMPARE(user.boxes.size(), size_t(1));
             QCOMPARE(user.boxes[0].prompt, std::string(Fluct_Message));
             QCOMPARE(user.boxes[0].style, Msg::Ok_Only);
-            QCOMPARE(fly().txt_Fluct->text(), QString(" .05"));
-            QCOMPARE(s.Coef_Fluctuation, 0.05f);
+            QCOMPARE(fly().txt_Fluct->text(), QString("0.2"));
+            QCOMPARE(s.Coef_Fluctuation, 0.2f);
             QVERIFY(fly().txt_Fluct->hasFocus());
-            QVERIFY(fly().Fluct_Changed && !s.Flywheel_Done);
+            QVERIFY(!fly().Fluct_Changed && s.Flywheel_Done);
+            QCOMPARE(fly().lbl_Torque[1]->text(), tmax);
+            QVERIFY(s.Flywheel_Torque == torque);
         }
-        // The restored text is still pending: Enter now accepts it and calculates.
+        // Enter on the text put back has nothing to accept.
         Scripted_User user;
-        QTest::keyClick(fly().txt_Fluct, Qt::Key_Return);
-        QVERIFY(s.Flywheel_Done);
-        QVERIFY(!fly().Fluct_Changed);
-        // Enter on an unchanged text does nothing.
         s.Flywheel_Done = false;
         QTest::keyClick(fly().txt_Fluct, Qt::Key_Return);
         QVERIFY(!s.Flywheel_Done);

@@ -14,6 +14,7 @@
 #include "model/Mod_Main.h"
 #include "model/Mod_Numeric.h"
 #include "model/Mod_VastrelW.h"
+#include "model/Results.h"
 #include "platform/Mouse_Pointer.h"
 #include "runtime/Ui_Port.h"
 #include "shell/Shell_Ui_Port.h"
@@ -297,6 +298,13 @@ private slots:
         Click(f.cmd_Done);
         QVERIFY(!f.isVisible() && s.Dynamics_Done && s.Reset_Selections);
         QVERIFY(Form<frm_HomeScreen>().cmd_Dynamics->isEnabled());
+
+        // Withdrawn beneath it (the input screen shown again), the solution is not brought back.
+        Open_Screen();
+        Click(f.cmd_Solve);
+        Withdraw_Results();
+        Click(f.cmd_Done);
+        QVERIFY(!s.Dynamics_Done && !Form<frm_HomeScreen>().cmd_Flywheel->isEnabled());
     }
 
     void an_entry_that_is_no_number_is_named_and_nothing_is_solved()

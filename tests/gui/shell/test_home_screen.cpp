@@ -8,6 +8,7 @@
 
 #include "Shell_Test_Support.h"
 #include "runtime/Runtime_Error.h"
+#include "dynamics/frm_MassProp.h"
 #include "platform/Picture_Box.h"
 #include "dynamics/frm_MassProp.h"
 #include "model/Mod_VastrelW.h"
@@ -556,8 +557,17 @@ private slots:
         Scripted_User user;
         Start_To_Home();
         Load_Example(true);
+        QTest::mouseClick(home().cmd_Dynamics, Qt::LeftButton);
+        QTest::mouseClick(Form<frm_MassProp>().cmd_Solve, Qt::LeftButton);
+        QTest::mouseClick(Form<frm_MassProp>().cmd_Done, Qt::LeftButton);
+        QVERIFY(home().cmd_Flywheel->isEnabled());
         home().mnu_pick[3]->trigger();
         const Model_Store& s = store();
+        // The results are gone, and so at once is every command that needs them.
+        for (QPushButton* b : {home().cmd_Animate, home().cmd_Dynamics, home().cmd_Flywheel, home().cmd_Plot,
+                               home().cmd_Print})
+            QVERIFY(!b->isEnabled());
+        QVERIFY(!home().mnu_CalcFFT->isEnabled());
         QCOMPARE(s.Unit_System, int16_t(3));
         QCOMPARE(s.Link1_Length, 0.0635f);
         QCOMPARE(s.Link_Mass(3), 1.7508667f);  // masses are not rounded to the system's decimals
