@@ -171,6 +171,16 @@ Initial_Outcome Apply_Initial_Conditions(const std::array<Entry, 3>& entries)
     }
 }
 
+Linkage_Inputs Current_Linkage_Inputs()
+{
+    const Model_Store& s = store();
+    return {{s.Link1_Length, s.Link2_Length, s.Link3_Length, s.Link4_Length, s.Link5_Length, s.Gear_Ratio,
+             s.Phase_Angle_Deg, s.Coupler_Dist, s.Coupler_Angle_Deg, s.Min_Theta, s.Max_Theta, s.Delta_Theta,
+             s.Start_Time, s.End_Time, s.Delta_Time, s.Theta_Zero, s.Omega_Zero},
+            s.Circuit,
+            s.Num_Steps};
+}
+
 void Start_Up_Initial_Conditions()
 {
     Model_Store& s = store();

@@ -36,6 +36,16 @@ struct Initial_Outcome {
 // mode the first is the crank angle.
 Initial_Outcome Apply_Initial_Conditions(const std::array<Entry, 3>& entries);
 
+// The model values that the linkage screens' boxes and options set. A reading that moves one
+// (a number typed in another form over a rounded display, "0.01230" over "0.0123" shown for
+// 0.01234, is such a move) makes every result stale.
+struct Linkage_Inputs {
+    std::array<float, 17> values{};
+    int16_t circuit = 0, steps = 0;
+    bool operator==(const Linkage_Inputs&) const = default;
+};
+Linkage_Inputs Current_Linkage_Inputs();
+
 // An entry's number (a number beyond single precision overflows), or the model's value.
 float Entry_Value(const Entry& entry, float model);
 

@@ -52,8 +52,9 @@ void Put_Range(Linkage_Controls& Form, const std::array<std::string, 3>& texts, 
 }
 }  // namespace
 
-void Get_Linkage_Geometry(Linkage_Controls& Form)
+bool Get_Linkage_Geometry(Linkage_Controls& Form)
 {
+    const Linkage_Inputs before = Current_Linkage_Inputs();
     Trap_Errors("Get_Linkage_Geometry", [&] {
         std::array<Entry, 9> entries;
         for (int i = 0; i < 9; ++i) entries[i] = Entry_Of(Form.txt_Linkout[i]);
@@ -63,10 +64,12 @@ void Get_Linkage_Geometry(Linkage_Controls& Form)
             if (shown[i]) Set_Text(Form.txt_Linkout[i], *shown[i]);
         Disable_Next_Buttons();
     });
+    return !(Current_Linkage_Inputs() == before);
 }
 
-void Get_Initial_Conditions(Linkage_Controls& Form)
+bool Get_Initial_Conditions(Linkage_Controls& Form)
 {
+    const Linkage_Inputs before = Current_Linkage_Inputs();
     Trap_Errors("Get_Initial_Conditions", [&] {
         std::array<Entry, 3> entries;
         for (int i = 0; i < 3; ++i) entries[i] = Entry_Of(Form.txt_Initial[i]);
@@ -86,6 +89,7 @@ void Get_Initial_Conditions(Linkage_Controls& Form)
         }
         Disable_Next_Buttons();
     });
+    return !(Current_Linkage_Inputs() == before);
 }
 
 void Put_Linkage_Geometry(Linkage_Controls& Form)

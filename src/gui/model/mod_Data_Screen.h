@@ -4,8 +4,9 @@
 #include "model/Linkage_Controls.h"
 #include "model/mod_Data.h"
 
-void Get_Linkage_Geometry(Linkage_Controls& Form);
-void Get_Initial_Conditions(Linkage_Controls& Form);
+// Each returns whether the reading moved a value of the model.
+bool Get_Linkage_Geometry(Linkage_Controls& Form);
+bool Get_Initial_Conditions(Linkage_Controls& Form);
 void Put_Linkage_Geometry(Linkage_Controls& Form);
 void Put_Angle_Initial_Conditions(Linkage_Controls& Form);
 void Put_Time_Initial_Conditions(Linkage_Controls& Form);

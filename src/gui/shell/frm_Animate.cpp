@@ -246,16 +246,16 @@ void frm_Animate::Zoom_Click() { cmd_Recalc_Click(); }
 
 void frm_Animate::txt_Linkout_LostFocus(bool changed)
 {
-    Get_Linkage_Geometry(*this);
+    const bool moved = Get_Linkage_Geometry(*this);
     Picture1->Cls();
-    Disable(changed);
+    Disable(changed || moved);
     store().Data_Changed = true;
 }
 
 void frm_Animate::txt_Initial_LostFocus(bool changed)
 {
-    Get_Initial_Conditions(*this);
-    Disable(changed);
+    const bool moved = Get_Initial_Conditions(*this);
+    Disable(changed || moved);
 }
 
 void frm_Animate::opt_OpenCross_Click()

@@ -313,9 +313,9 @@ void frm_Inputnew::Circuit_Click()
 
 void frm_Inputnew::Linkout_Commit(bool changed)
 {
-    Get_Linkage_Geometry(*this);
+    const bool moved = Get_Linkage_Geometry(*this);
     store().Data_Changed = true;
-    if (changed) Withdraw();
+    if (changed || moved) Withdraw();
     if (Autocalc)
         Calculate();
     else
@@ -324,8 +324,8 @@ void frm_Inputnew::Linkout_Commit(bool changed)
 
 void frm_Inputnew::Initial_Commit(bool changed)
 {
-    Get_Initial_Conditions(*this);
-    if (changed) Withdraw();
+    const bool moved = Get_Initial_Conditions(*this);
+    if (changed || moved) Withdraw();
     if (Autocalc)
         Calculate();
     else

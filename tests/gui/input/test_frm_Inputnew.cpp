@@ -8,6 +8,7 @@
 #include "model/Mod_Examples.h"
 #include "model/Mod_Main.h"
 #include "model/mod_Data.h"
+#include "model/mod_Data_Screen.h"
 #include "platform/Message_Box.h"
 #include "shell/Shell_Test_Support.h"
 #include "shell/Shell_Ui_Port.h"
@@ -324,6 +325,15 @@ private slots:
         QVERIFY(nothing_offered() && !home.cmd_Plot->isEnabled() && home.lbl_Status[0]->isHidden());
         QTest::mouseClick(f.cmd_Calc, Qt::LeftButton);
         QVERIFY(s.Calc_Done && !home.lbl_Status[0]->isHidden() && !Blank(f.Picture1));
+        // The same number as the rounded display shows, typed in another form, moves the model
+        // off its unrounded value: withdrawn too.
+        s.Link2_Length = 1.23456f;
+        Put_Linkage_Geometry(f);
+        QTest::mouseClick(f.cmd_Calc, Qt::LeftButton);
+        QVERIFY(s.Calc_Done && s.Link2_Length == 1.23456f);
+        Type(f.txt_Linkout[1], f.txt_Linkout[1]->text() + "0");
+        QVERIFY(s.Link2_Length != 1.23456f && !s.Calc_Done && !f.cmd_Done->isEnabled());
+        QTest::mouseClick(f.cmd_Calc, Qt::LeftButton);
 
         user.Answer(Msg::Ans_Ok);  // the non-Grashof warning
         user.Answer(Msg::Ans_Ok);  // the overflow

@@ -10,7 +10,6 @@
 #include "runtime/Runtime_Error.h"
 #include "dynamics/frm_MassProp.h"
 #include "platform/Picture_Box.h"
-#include "dynamics/frm_MassProp.h"
 #include "model/Mod_VastrelW.h"
 #include "shell/frm_Animate.h"
 #include "shell/frm_Inputnew.h"
