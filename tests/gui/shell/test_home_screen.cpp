@@ -237,19 +237,31 @@ private slots:
         QVERIFY(user.All_Used());
     }
 
-    // An awkward crossed time-steps model in centimetres, opened, taken through the input,
+    void a_model_through_every_screen_is_saved_as_it_was_opened_data()
+    {
+        QTest::addColumn<int>("system");
+        QTest::addColumn<int>("circuit");
+        for (int system = 1; system <= 5; ++system)
+            for (int circuit = 1; circuit <= 2; ++circuit)
+                QTest::addRow("system %d circuit %d", system, circuit) << system << circuit;
+    }
+
+    // An awkward time-steps model in every system and circuit, opened, taken through the input,
     // animation and dynamics screens with no edit, and saved: the file is the one opened, but
     // for the model name.
     void a_model_through_every_screen_is_saved_as_it_was_opened()
     {
+        QFETCH(int, system);
+        QFETCH(int, circuit);
         Scripted_User user;
         Start_To_Home();
         Model_Store& s = store();
-        s.Unit_System = 4;
+        s.Unit_System = static_cast<int16_t>(system);
         int16_t labels = 18;
         Set_Unit_Labels(s.Unit_System, s.Unit_Label, labels);
         Set_Decimals(s.Unit_System);
         Put_Awkward_Crossed_Linkage();
+        s.Circuit = static_cast<int16_t>(circuit);
         s.Calc_Type = 2;
         s.Start_Time = 0.425f;
         s.End_Time = 12.345f;
@@ -284,7 +296,9 @@ private slots:
         s.Friction_3 = 0.0425f;
         s.Friction_4 = 0.425f;
         Check_Grashof();
-        const std::string opened = Path("awkward.vsr"), saved = Path("saved.vsr");
+        // Saved under a name of its own in each row, so no question about replacing a file comes.
+        const std::string opened = Path("awkward.vsr");
+        const std::string saved = Path(QString("saved %1 %2.vsr").arg(system).arg(circuit).toUtf8().constData());
         Write_Store_To(opened, [&] { user.Answer(Msg::Ans_Ok); });
 
         // Open shows the input screen: Calculate, Next to the animation screen, Next there.
