@@ -31,6 +31,10 @@ void Load_Unity_Example()
     s.Circuit_Sign = -1;
     s.Circuit_Name = "OPEN";
     s.Omega_Zero = 10;
+    // The range in degrees too: the input screen shows and reads these, and must find the
+    // example's own range there, not the previous model's.
+    s.Min_Theta = 0;
+    s.Max_Theta = 360;
     s.Min_Theta_Rad = 0;
     s.Min_Theta_Text = "0";
     s.Max_Theta_Rad = static_cast<float>(6.283185308);
@@ -59,6 +63,10 @@ void Load_Nonunity_Example()
     s.Circuit_Sign = -1;
     s.Circuit_Name = "OPEN";
     s.Omega_Zero = 10;
+    // The range in degrees too: the input screen shows and reads these, and must find the
+    // example's own range there, not the previous model's.
+    s.Min_Theta = 0;
+    s.Max_Theta = 360;
     s.Min_Theta_Rad = 0;
     s.Min_Theta_Text = "0";
     s.Max_Theta_Rad = static_cast<float>(6.283185308);

@@ -194,6 +194,13 @@ int Length_Display_Factor()
     return u == 4 ? 100 : u == 5 ? 1000 : 1;
 }
 
+std::array<std::string, 3> Range_Box_Texts()
+{
+    const Model_Store& s = store();
+    if (s.Calc_Type == 2) return {Plain(s.Start_Time), Plain(s.End_Time), Plain(s.Delta_Time)};
+    return {Plain(Val(s.Min_Theta_Text)), Plain(Val(s.Max_Theta_Text)), Plain(Val(s.Delta_Theta_Text))};
+}
+
 std::array<std::string, 9> Linkage_Geometry_Texts()
 {
     const Model_Store& s = store();

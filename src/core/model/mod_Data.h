@@ -53,6 +53,10 @@ float Entry_Value(const Entry& entry, float model);
 // angle at time 0 and the crank acceleration of the last solved step.
 void Start_Up_Initial_Conditions();
 
+// The texts the range boxes txt_Initial(0..2) show for the model: the time range in a time run,
+// else the crank range. Left alone, the boxes give back exactly these values.
+std::array<std::string, 3> Range_Box_Texts();
+
 // The texts the link-data boxes show for the model (boxes 0..8).
 std::array<std::string, 9> Linkage_Geometry_Texts();
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "model/Mod_Main.h"
+#include "model/mod_Data.h"
 #include "platform/Common_Dialog.h"
 #include "platform/Screen.h"
 #include "runtime/Number_Text.h"
@@ -101,13 +102,12 @@ void Open_Clicked_File();
 // The text of the command line after the program's name (set by the program's entry).
 void Set_Command_Line(const std::string& text);
 
-// Writes the crank-range boxes txt_Initial(0..3) of a screen.
+// Writes the range boxes and the crank speed box txt_Initial(0..3) of a screen.
 template <class S>
 void Put_Initial_Values(S& screen)
 {
     const Model_Store& s = store();
-    screen.txt_Initial[0]->setText(QString::fromStdString(Plain(Val(s.Min_Theta_Text))));
-    screen.txt_Initial[1]->setText(QString::fromStdString(Plain(Val(s.Max_Theta_Text))));
-    screen.txt_Initial[2]->setText(QString::fromStdString(Plain(Val(s.Delta_Theta_Text))));
+    const std::array<std::string, 3> range = Range_Box_Texts();
+    for (int i = 0; i < 3; ++i) screen.txt_Initial[i]->setText(QString::fromStdString(range[i]));
     screen.txt_Initial[3]->setText(QString::fromStdString(Plain(s.Omega_Zero)));
 }

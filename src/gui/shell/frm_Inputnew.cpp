@@ -474,9 +474,8 @@ void frm_Inputnew::Fill_From_Model()
     Activating = true;
     const Model_Store& s = store();
     Put_Linkage_Geometry(*this);
-    txt_Initial[0]->setText(QString::fromStdString(s.Min_Theta_Text));
-    txt_Initial[1]->setText(QString::fromStdString(s.Max_Theta_Text));
-    txt_Initial[2]->setText(QString::fromStdString(s.Delta_Theta_Text));
+    const std::array<std::string, 3> range = Range_Box_Texts();
+    for (int i = 0; i < 3; ++i) txt_Initial[i]->setText(QString::fromStdString(range[i]));
     txt_Initial[3]->setText(QString::fromStdString(Plain(s.Omega_Zero)));
     txt_Initial[4]->setText(QString::fromStdString(Plain(s.Alpha_Zero)));
     txt_Initial[5]->setText(QString::fromStdString(Plain(s.Theta_Zero)));

@@ -108,8 +108,13 @@ TEST(Examples, SecondExampleAndMetricLengthsStayPlainNumbers)
     reset_store();
     Initialize();
     store().Unit_System = 3;
+    store().Min_Theta = 0.425f;  // a previous model's range
+    store().Max_Theta = 360.425f;
     Load_Nonunity_Example();
     const Model_Store& s = store();
+    // The example's range holds in degrees as in its texts and radians.
+    EXPECT_EQ(s.Min_Theta, 0);
+    EXPECT_EQ(s.Max_Theta, 360);
     EXPECT_EQ(s.Link1_Length, 6.4f);
     EXPECT_EQ(s.Gear_Ratio, 3);
     EXPECT_EQ(s.Delta_Theta_Text, " 5");

@@ -265,6 +265,13 @@ private slots:
         QCOMPARE(store().Num_Steps, int16_t(100));
         QCOMPARE(store().Step_Number, int16_t(1));  // step 0 shown
         QCOMPARE(Form<frm_Animate>().isVisible(), false);
+        // An example loaded over a time run leaves the time range and its own crank range texts:
+        // the boxes show the time range, which Calculate runs.
+        Load_Unity_Example();
+        Open_Screen();
+        QCOMPARE(f.txt_Initial[1]->text(), QString("5"));
+        QTest::mouseClick(f.cmd_Calc, Qt::LeftButton);
+        QCOMPARE(store().Num_Steps, int16_t(100));
 
         QTest::mouseClick(f.opt_Calctype[1], Qt::LeftButton);
         Type(f.txt_Initial[5], "45");
