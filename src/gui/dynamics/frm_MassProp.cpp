@@ -216,7 +216,7 @@ void frm_MassProp::Form_Activate()
         // Writing the model back is no entry of the user's: a return from the matrix screen keeps
         // the solution's buttons, and every other activation disables them below.
         auto quiet = Suspend_Events();
-        Show_Model_Values();
+        Show_Model_Values(Keep_Typed);
     }
     Show_Unit_Labels();
     if (!From_Matrix) Disable_Solution_Buttons();
@@ -236,19 +236,22 @@ void frm_MassProp::Show_Unit_Labels()
     for (int i = 1; i <= 3; ++i) lbl_AngUnit[i]->setText(Q(s.Unit_Label(1)));
 }
 
-void frm_MassProp::Show_Model_Values()
+void frm_MassProp::Show_Model_Values(bool keep_typed)
 {
     const Model_Store& s = store();
-    auto plain = [](QLineEdit* box, float v) { Show(box, Plain(v)); };
-    auto mass = [](QLineEdit* box, float v) { Show(box, Plain_Digits(v, Mass_Digits)); };
+    auto show = [keep_typed](QLineEdit* box, const std::string& text) {
+        if (!(keep_typed && Box_Entry(box))) Show(box, text);
+    };
+    auto plain = [&](QLineEdit* box, float v) { show(box, Plain(v)); };
+    auto mass = [&](QLineEdit* box, float v) { show(box, Plain_Digits(v, Mass_Digits)); };
     auto length = [&](QLineEdit* box, float metres) {
-        Show(box, FNRoundStr(Display_Length(metres), s.Dec_Length_Show));
+        show(box, FNRoundStr(Display_Length(metres), s.Dec_Length_Show));
     };
     for (int i = 2; i <= 5; ++i) {
         mass(txt_Mass[i], s.Link_Mass(i));
         mass(txt_Inertia[i], s.Link_Inertia(i));
         length(txt_DistCG[i], s.Link_CG(i, 0));
-        Show(txt_AngCG[i], FNRoundStr(s.Link_CG(i, 1) * Rad_To_Deg, 2));
+        show(txt_AngCG[i], FNRoundStr(s.Link_CG(i, 1) * Rad_To_Deg, 2));
     }
     plain(txt_MagForce[3], s.Ext_Force_Mag(3));
     plain(txt_AngForce[3], s.Ext_Force_Angle(3));
@@ -411,4 +414,11 @@ void frm_MassProp::cmd_copy_Click() { Copy_Advice(); }
 void frm_MassProp::mnu_Help_Click()
 {
     Show_Help_Over(*this, "vastrel/vsr_dynamics_help.pdf", "frm_MassProp.mnu_Help_Click");
+    Keep_Typed = isVisible();  // set after: the help hides the screen on its way up
+}
+
+void frm_MassProp::hideEvent(QHideEvent* event)
+{
+    Keep_Typed = false;
+    Screen::hideEvent(event);
 }

@@ -65,10 +65,16 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    // Set while the screen stays up after a look at the help: its activations then leave what
+    // the user has typed and not yet solved.
+    bool Keep_Typed = false;
+
     void Build();
-    void Show_Model_Values();
+    // Every box from the model, or only those the user has not typed into.
+    void Show_Model_Values(bool keep_typed = false);
     void Show_Unit_Labels();
     // Writes the entries into the model; false (after saying which box) when one is no number.
     bool Store_Entries();

@@ -19,6 +19,7 @@
 #include "runtime/Ui_Port.h"
 #include "shell/Shell_Ui_Port.h"
 #include "shell/frm_HomeScreen.h"
+#include "shell/frm_Help.h"
 #include "shell/frm_Inputnew.h"
 #include "shell/mod_Common.h"
 #include "support/Scripted_User.h"
@@ -261,6 +262,15 @@ private slots:
             QTest::keyClicks(box, "1");
             QVERIFY2(All_Outputs(false), qPrintable(box->text()));
         }
+        // What is typed and not yet solved survives a look at the help; the boxes left alone
+        // still show the model.
+        Type(f.txt_Mass[3], "0.1234567");
+        f.mnu_Help->trigger();
+        Form<frm_Help>().Hide();
+        QCOMPARE(f.txt_Mass[3]->text(), QString("0.1234567"));
+        QCOMPARE(f.txt_Mass[4]->text(), QString::fromStdString(Plain_Digits(store().Link_Mass(4), 6)));
+        Click(f.cmd_Solve);
+        QCOMPARE(store().Link_Mass(3), 0.1234567f);
     }
 
     void outputs_keep_their_state_after_the_matrix_screen_only()
