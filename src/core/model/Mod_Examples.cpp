@@ -12,6 +12,29 @@ void Angle_From_Degrees(float Deg, float& Rad, std::string& Text)
     Text = Str(Deg);
 }
 
+namespace {
+// The open circuit, crank speed and the sweep of 0 to 360 degrees that both examples share.
+void Put_Example_Motion(float delta_deg, double delta_rad)
+{
+    Model_Store& s = store();
+    s.Circuit = 1;
+    s.Circuit_Sign = -1;
+    s.Circuit_Name = "OPEN";
+    s.Omega_Zero = 10;
+    // The range in degrees too: the input screen shows and reads these, and must find the
+    // example's own range there, not the previous model's.
+    s.Min_Theta = 0;
+    s.Max_Theta = 360;
+    s.Min_Theta_Rad = 0;
+    s.Min_Theta_Text = "0";
+    s.Max_Theta_Rad = static_cast<float>(6.283185308);
+    s.Max_Theta_Text = "360";
+    s.Delta_Theta_Rad = static_cast<float>(delta_rad);
+    s.Delta_Theta = delta_deg;
+    s.Delta_Theta_Text = Str(delta_deg);
+}
+}  // namespace
+
 void Load_Unity_Example()
 {
     Model_Store& s = store();
@@ -27,21 +50,7 @@ void Load_Unity_Example()
     s.Gear_Ratio = -1;
     s.Phase_Angle = 0;
     s.Phase_Angle_Deg = 0;
-    s.Circuit = 1;
-    s.Circuit_Sign = -1;
-    s.Circuit_Name = "OPEN";
-    s.Omega_Zero = 10;
-    // The range in degrees too: the input screen shows and reads these, and must find the
-    // example's own range there, not the previous model's.
-    s.Min_Theta = 0;
-    s.Max_Theta = 360;
-    s.Min_Theta_Rad = 0;
-    s.Min_Theta_Text = "0";
-    s.Max_Theta_Rad = static_cast<float>(6.283185308);
-    s.Max_Theta_Text = "360";
-    s.Delta_Theta_Rad = static_cast<float>(0.17453292522222222);
-    s.Delta_Theta = 10;
-    s.Delta_Theta_Text = Str(10.0f);
+    Put_Example_Motion(10, 0.17453292522222222);
     Load_Link_Lengths();
     int16_t n = 5;
     Set_Default_Mass(n);
@@ -59,21 +68,7 @@ void Load_Nonunity_Example()
     s.Phase_Angle = static_cast<float>(1.0471975513333334);
     s.Phase_Angle_Deg = 60;
     s.Gear_Ratio = 3;
-    s.Circuit = 1;
-    s.Circuit_Sign = -1;
-    s.Circuit_Name = "OPEN";
-    s.Omega_Zero = 10;
-    // The range in degrees too: the input screen shows and reads these, and must find the
-    // example's own range there, not the previous model's.
-    s.Min_Theta = 0;
-    s.Max_Theta = 360;
-    s.Min_Theta_Rad = 0;
-    s.Min_Theta_Text = "0";
-    s.Max_Theta_Rad = static_cast<float>(6.283185308);
-    s.Max_Theta_Text = "360";
-    s.Delta_Theta_Rad = static_cast<float>(0.08726646261111111);
-    s.Delta_Theta = 5;
-    s.Delta_Theta_Text = Str(5.0f);
+    Put_Example_Motion(5, 0.08726646261111111);
     s.Coupler_Angle = static_cast<float>(0.7853981635);
     s.Coupler_Dist = 6;
     s.Coupler_Angle_Deg = 45;

@@ -48,7 +48,8 @@ void Combo_Box::keyPressEvent(QKeyEvent* event)
     // as are typed in a row; the choice waits for Enter or a click, so that the focus move a
     // choice makes cannot take the rest of a name elsewhere.
     const QString typed = event->text();
-    const bool searching = !isEditable() && count() > 0 && !typed.isEmpty() && typed.at(0).isPrint() && !typed.at(0).isSpace() &&
+    const bool printable = !typed.isEmpty() && typed.at(0).isPrint() && !typed.at(0).isSpace();
+    const bool searching = !isEditable() && count() > 0 && printable &&
                            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (!searching) {
         QComboBox::keyPressEvent(event);

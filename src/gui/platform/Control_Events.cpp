@@ -77,7 +77,6 @@ public:
     }
 
     // The text the box held when the program last wrote it or it was last committed.
-    bool tracks_commits = false;
     QString committed;
     // The text the program last wrote into the box; none once an entry was taken from the box.
     bool tracks_writes = false;
@@ -217,9 +216,13 @@ void Track_Entry(QLineEdit* box)
     if (filter->tracks_writes) return;
     filter->tracks_writes = true;
     filter->written = box->text();
+    filter->committed = box->text();
     // A text set by code leaves the box unmodified; typing marks it until code writes it again.
+    // Whatever the program writes is also the box's value as the program knows it.
     QObject::connect(box, &QLineEdit::textChanged, filter, [filter, box](const QString& text) {
-        if (!box->isModified()) filter->written = text;
+        if (box->isModified()) return;
+        filter->written = text;
+        filter->committed = text;
     });
 }
 
@@ -245,14 +248,6 @@ void On_Commit(Screen& s, QLineEdit* box, std::function<void(bool)> h)
 {
     Control_Filter* filter = Control_Filter::Of(box);
     Track_Entry(box);
-    if (!filter->tracks_commits) {
-        filter->tracks_commits = true;
-        filter->committed = box->text();
-        // Whatever the program writes is the box's value as the program knows it.
-        QObject::connect(box, &QLineEdit::textChanged, filter, [filter, box](const QString& text) {
-            if (!box->isModified()) filter->committed = text;
-        });
-    }
     // The box stays marked as typed after its commit: a commit need not read every box it
     // marks, and a later reading still takes what was typed.
     Handler commit = Guarded(s, [filter, box, h = std::move(h)] {

@@ -474,9 +474,7 @@ void frm_Inputnew::Fill_From_Model()
     Activating = true;
     const Model_Store& s = store();
     Put_Linkage_Geometry(*this);
-    const std::array<std::string, 3> range = Range_Box_Texts();
-    for (int i = 0; i < 3; ++i) txt_Initial[i]->setText(QString::fromStdString(range[i]));
-    txt_Initial[3]->setText(QString::fromStdString(Plain(s.Omega_Zero)));
+    Put_Initial_Values(*this);
     txt_Initial[4]->setText(QString::fromStdString(Plain(s.Alpha_Zero)));
     txt_Initial[5]->setText(QString::fromStdString(Plain(s.Theta_Zero)));
     if (s.Calc_Type >= 1 && s.Calc_Type <= 3) opt_Calctype[s.Calc_Type]->setChecked(true);
